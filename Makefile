@@ -1,0 +1,26 @@
+# The two set-up commands are `make run` and `make test`; both install what is missing first.
+CTEST_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps build build-release run test clean
+
+all: build-release
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake --preset dev
+	cmake --build --preset dev
+
+build-release: deps
+	cmake --preset release
+	cmake --build --preset release
+
+run: build-release
+	build/release/ui/tolvark-xp-calculator
+
+test: build
+	ctest --preset dev -j $(CTEST_JOBS)
+
+clean:
+	rm -rf build

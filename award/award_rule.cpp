@@ -1,0 +1,115 @@
+#include "award_rule.h"
+
+#include <array>
+#include <cmath>
+
+namespace award {
+namespace {
+
+struct GapRow {
+    double levelGap;
+    double xpPerLevel;
+};
+
+// A positive gap means the party's level is above the challenge rating.
+// 56.3 is the rule's own value, not a misprint of 56.25.
+constexpr std::array<GapRow, 15> gapTable{{
+    {+7, 25},
+    {+6, 37.5},
+    {+5, 56.3},
+    {+4, 75},
+    {+3, 100},
+    {+2, 150},
+    {+1, 200},
+    {0, 300},
+    {-1, 450},
+    {-2, 600},
+    {-3, 900},
+    {-4, 1200},
+    {-5, 1800},
+    {-6, 2400},
+    {-7, 3600},
+}};
+
+struct FixedTotal {
+    bool (*applies)(double challengeRating, double effectiveLevel);
+    double rawTotal;
+};
+
+// Tested in this order; they exclude each other by challenge rating.
+constexpr std::array<FixedTotal, 4> fixedTotals{{
+    {[](double cr, double level) { return level == 4 && cr == 7; }, 3200},
+    {[](double cr, double level) { return level == 4 && cr == 9; }, 6400},
+    {[](double cr, double level) { return level == 4 && cr == 11; }, 12800},
+    {[](double cr, double level) { return cr == 1 && level < 7; }, 300},
+}};
+
+constexpr double levelFloor = 3;
+constexpr double largestGapInTable = 7;
+
+double finiteOrThrow(double value, InputErrorCause cause) {
+    if (!std::isfinite(value))
+        throw InputError(cause);
+    return value;
+}
+
+const char* describe(InputErrorCause cause) {
+    switch (cause) {
+    case InputErrorCause::challengeRatingNotANumber:
+        return "the challenge rating is not a number";
+    case InputErrorCause::averageLevelNotANumber:
+        return "the average level is not a number";
+    case InputErrorCause::partySizeNotANumber:
+        return "the party size is not a number";
+    case InputErrorCause::partySizeZero:
+        return "the party size is zero";
+    case InputErrorCause::awardTooLarge:
+        return "the award is too large to compute";
+    case InputErrorCause::shareTooLarge:
+        return "the share of each member is too large to compute";
+    }
+    return "invalid input";
+}
+
+} // namespace
+
+InputError::InputError(InputErrorCause cause)
+    : std::runtime_error(describe(cause))
+    , cause_(cause) {}
+
+AwardResult computeAward(const AwardInput& input) {
+    constexpr auto tooLarge = InputErrorCause::awardTooLarge;
+    AwardResult result;
+
+    result.effectiveLevel = input.averageLevel < levelFloor ? levelFloor : input.averageLevel;
+    finiteOrThrow(result.effectiveLevel, tooLarge);
+    result.levelGap = finiteOrThrow(result.effectiveLevel - input.challengeRating, tooLarge);
+
+    // An exact comparison on purpose: a gap that misses a whole number by a rounding
+    // error earns nothing.
+    for (const GapRow& row : gapTable)
+        if (result.levelGap == row.levelGap)
+            result.xpPerLevel = row.xpPerLevel;
+
+    // Two separately rounded steps; the build forbids fusing them into one.
+    const double product = finiteOrThrow(result.effectiveLevel * result.xpPerLevel, tooLarge);
+    result.rawTotal = product + 0.5;
+
+    if (result.levelGap > largestGapInTable || result.levelGap < -largestGapInTable)
+        result.rawTotal = 0;
+
+    for (const FixedTotal& fixed : fixedTotals)
+        if (fixed.applies(input.challengeRating, result.effectiveLevel))
+            result.rawTotal = fixed.rawTotal;
+
+    result.totalXp = std::floor(result.rawTotal);
+    return result;
+}
+
+double shareOf(double totalXp, double partySize) {
+    if (partySize == 0)
+        throw InputError(InputErrorCause::partySizeZero);
+    return finiteOrThrow(totalXp / partySize, InputErrorCause::shareTooLarge);
+}
+
+} // namespace award

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace award {
+
+// Why a calculation could not be finished; each cause points at the input to mend.
+enum class InputErrorCause {
+    challengeRatingNotANumber,
+    averageLevelNotANumber,
+    partySizeNotANumber,
+    partySizeZero,
+    awardTooLarge, // a step of the award overflowed: the CR or the level is far too large
+    shareTooLarge, // the total divided by the party size overflowed: the size is too near 0
+};
+
+class InputError : public std::runtime_error {
+public:
+    explicit InputError(InputErrorCause cause);
+    InputErrorCause cause() const noexcept { return cause_; }
+
+private:
+    InputErrorCause cause_;
+};
+
+struct AwardInput {
+    double challengeRating = 0;
+    double averageLevel = 0;
+};
+
+struct AwardResult {
+    double effectiveLevel = 0; // the average level after the floor of 3
+    double levelGap = 0;       // effectiveLevel - challengeRating
+    double xpPerLevel = 0;
+    double rawTotal = 0; // before rounding down
+    double totalXp = 0;  // a whole number
+};
+
+// Throws InputError(awardTooLarge) when a step's result does not fit in a double.
+AwardResult computeAward(const AwardInput& input);
+
+// totalXp / partySize, not rounded. Throws InputError for a zero party size (either sign)
+// and for a quotient that does not fit in a double.
+double shareOf(double totalXp, double partySize);
+
+} // namespace award

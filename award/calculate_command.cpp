@@ -1,0 +1,38 @@
+#include "calculate_command.h"
+
+namespace award {
+namespace {
+
+void fillIfBlank(CalculatorFields& fields, Field field, const char* defaultText) {
+    // Only an empty text is blank; a text of spaces goes on to be read as a number.
+    if (fields.text(field).empty())
+        fields.setText(field, defaultText);
+}
+
+} // namespace
+
+void runCalculate(CalculatorFields& fields, std::string_view decimalSeparator) {
+    fillIfBlank(fields, Field::partyCr, "0");
+    fillIfBlank(fields, Field::partyLvl, "0");
+    fillIfBlank(fields, Field::partySize, "1");
+
+    const std::string crText = fields.text(Field::partyCr);
+    const std::string levelText = fields.text(Field::partyLvl);
+    const std::string sizeText = fields.text(Field::partySize);
+
+    AwardInput input;
+    input.averageLevel =
+        readNumber(levelText, decimalSeparator, InputErrorCause::averageLevelNotANumber);
+    input.challengeRating =
+        readNumber(crText, decimalSeparator, InputErrorCause::challengeRatingNotANumber);
+    const AwardResult award = computeAward(input);
+    fields.setText(Field::partyTotal, formatNumber(award.totalXp, decimalSeparator));
+
+    // The size is read only once the total is on screen, so a bad size still shows it.
+    const double partySize =
+        readNumber(sizeText, decimalSeparator, InputErrorCause::partySizeNotANumber);
+    fields.setText(Field::partyEach,
+                   formatNumber(shareOf(award.totalXp, partySize), decimalSeparator));
+}
+
+} // namespace award

@@ -1,0 +1,154 @@
+#include "award/award_rule.h"
+
+#include <QTest>
+
+#include <limits>
+
+using award::AwardInput;
+using award::computeAward;
+using award::InputError;
+using award::InputErrorCause;
+using award::shareOf;
+
+Q_DECLARE_METATYPE(award::InputErrorCause)
+
+class AwardRuleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void totalXp_data();
+    void totalXp();
+    void stepsOfOneAward();
+    void overflowIsAnInputError_data();
+    void overflowIsAnInputError();
+    void share_data();
+    void share();
+    void shareFailures_data();
+    void shareFailures();
+};
+
+void AwardRuleTest::totalXp_data() {
+    QTest::addColumn<double>("challengeRating");
+    QTest::addColumn<double>("averageLevel");
+    QTest::addColumn<double>("totalXp");
+
+    QTest::newRow("gap 0 at level 4") << 4.0 << 4.0 << 1200.0;
+    QTest::newRow("gap -1: 4 x 450") << 5.0 << 4.0 << 1800.0;
+    QTest::newRow("gap 0 at level 5") << 5.0 << 5.0 << 1500.0;
+    QTest::newRow("gap 0 at level 20") << 20.0 << 20.0 << 6000.0;
+    QTest::newRow("floor: level 0 counts as 3") << 0.0 << 0.0 << 300.0;
+    QTest::newRow("floor: level 2.999 counts as 3") << 0.0 << 2.999 << 300.0;
+    QTest::newRow("floor: level -50 counts as 3") << 10.0 << -50.0 << 10800.0;
+    QTest::newRow("gap -7 at floored level") << 10.0 << 2.0 << 10800.0;
+    QTest::newRow("gap -8 is beyond the table") << 11.0 << 2.0 << 0.0;
+    QTest::newRow("gap +7") << 1.0 << 8.0 << 200.0;
+    QTest::newRow("gap +9 is beyond the table") << 1.0 << 10.0 << 0.0;
+    QTest::newRow("gap +4 from a negative CR") << -1.0 << 3.0 << 225.0;
+    QTest::newRow("56.3 x 8 = 450.4 rounds down") << 3.0 << 8.0 << 450.0;
+    QTest::newRow("56.3 x 5 is 281.5 in doubles, rounds up") << 0.0 << 5.0 << 282.0;
+    QTest::newRow("37.5 x 7 = 262.5 rounds half up") << 1.0 << 7.0 << 263.0;
+    QTest::newRow("fractional gap earns nothing") << 7.0 << 4.5 << 0.0;
+    QTest::newRow("exact fractional gap 3 at level 4.5") << 1.5 << 4.5 << 450.0;
+    QTest::newRow("4.1 - 1.1 misses 3 by a rounding error") << 1.1 << 4.1 << 0.0;
+
+    // The fixed totals and their near misses.
+    QTest::newRow("fixed: level 4, CR 7") << 7.0 << 4.0 << 3200.0;
+    QTest::newRow("fixed: level 4, CR 9") << 9.0 << 4.0 << 6400.0;
+    QTest::newRow("fixed: level 4, CR 11") << 11.0 << 4.0 << 12800.0;
+    QTest::newRow("fixed: CR 1 at floored level 1") << 1.0 << 1.0 << 300.0;
+    QTest::newRow("fixed: CR 1 at floored level 2") << 1.0 << 2.0 << 300.0;
+    QTest::newRow("fixed: CR 1 at level 6 replaces 338") << 1.0 << 6.0 << 300.0;
+    QTest::newRow("fixed: CR 1 at level 6.99") << 1.0 << 6.99 << 300.0;
+    QTest::newRow("near miss: CR 1 at level 7 is not fixed") << 1.0 << 7.0 << 263.0;
+    QTest::newRow("near miss: CR 7 at level 5 uses the table") << 7.0 << 5.0 << 3000.0;
+    QTest::newRow("near miss: CR 8 at level 4 uses the table") << 8.0 << 4.0 << 4800.0;
+    QTest::newRow("near miss: CR 11 at level 4.5 gives 0") << 11.0 << 4.5 << 0.0;
+    QTest::newRow("fixed totals use the floored level: CR 7, level 3") << 7.0 << 3.0 << 3600.0;
+}
+
+void AwardRuleTest::totalXp() {
+    QFETCH(double, challengeRating);
+    QFETCH(double, averageLevel);
+    QFETCH(double, totalXp);
+    QCOMPARE(computeAward(AwardInput{challengeRating, averageLevel}).totalXp, totalXp);
+}
+
+void AwardRuleTest::stepsOfOneAward() {
+    // CR 1, level 6: the table gives 337.5 + 0.5, then fixed total 4 replaces it.
+    const auto result = computeAward(AwardInput{1.0, 6.0});
+    QCOMPARE(result.effectiveLevel, 6.0);
+    QCOMPARE(result.levelGap, 5.0);
+    QCOMPARE(result.xpPerLevel, 56.3);
+    QCOMPARE(result.rawTotal, 300.0);
+
+    const auto floored = computeAward(AwardInput{0.0, 1.0});
+    QCOMPARE(floored.effectiveLevel, 3.0);
+    QCOMPARE(floored.levelGap, 3.0);
+    QCOMPARE(floored.rawTotal, 300.5);
+    QCOMPARE(floored.totalXp, 300.0);
+}
+
+void AwardRuleTest::overflowIsAnInputError_data() {
+    QTest::addColumn<double>("challengeRating");
+    QTest::addColumn<double>("averageLevel");
+    constexpr double huge = std::numeric_limits<double>::max();
+    QTest::newRow("level x XP per level overflows") << huge << huge;
+    QTest::newRow("level minus CR overflows") << -huge << huge;
+}
+
+void AwardRuleTest::overflowIsAnInputError() {
+    QFETCH(double, challengeRating);
+    QFETCH(double, averageLevel);
+    try {
+        computeAward(AwardInput{challengeRating, averageLevel});
+        QFAIL("expected an InputError");
+    } catch (const InputError& error) {
+        QCOMPARE(error.cause(), InputErrorCause::awardTooLarge);
+    }
+}
+
+void AwardRuleTest::share_data() {
+    QTest::addColumn<double>("totalXp");
+    QTest::addColumn<double>("partySize");
+    QTest::addColumn<double>("eachXp");
+    QTest::newRow("1200 among 3") << 1200.0 << 3.0 << 400.0;
+    QTest::newRow("263 among 3 is not rounded") << 263.0 << 3.0 << 263.0 / 3.0;
+    QTest::newRow("2400 among 7") << 2400.0 << 7.0 << 2400.0 / 7.0;
+    QTest::newRow("negative party size") << 1200.0 << -2.0 << -600.0;
+    QTest::newRow("fractional party size") << 1200.0 << 2.5 << 480.0;
+    QTest::newRow("zero total") << 0.0 << 4.0 << 0.0;
+}
+
+void AwardRuleTest::share() {
+    QFETCH(double, totalXp);
+    QFETCH(double, partySize);
+    QFETCH(double, eachXp);
+    QCOMPARE(shareOf(totalXp, partySize), eachXp);
+}
+
+void AwardRuleTest::shareFailures_data() {
+    QTest::addColumn<double>("totalXp");
+    QTest::addColumn<double>("partySize");
+    QTest::addColumn<InputErrorCause>("cause");
+    QTest::newRow("size 0") << 1200.0 << 0.0 << InputErrorCause::partySizeZero;
+    QTest::newRow("size -0") << 1200.0 << -0.0 << InputErrorCause::partySizeZero;
+    QTest::newRow("size 0 with a zero total") << 0.0 << 0.0 << InputErrorCause::partySizeZero;
+    QTest::newRow("quotient overflows") << 1200.0 << 1e-307 << InputErrorCause::shareTooLarge;
+    QTest::newRow("smallest subnormal size")
+        << 1.0 << std::numeric_limits<double>::denorm_min() << InputErrorCause::shareTooLarge;
+}
+
+void AwardRuleTest::shareFailures() {
+    QFETCH(double, totalXp);
+    QFETCH(double, partySize);
+    QFETCH(InputErrorCause, cause);
+    try {
+        shareOf(totalXp, partySize);
+        QFAIL("expected an InputError");
+    } catch (const InputError& error) {
+        QCOMPARE(error.cause(), cause);
+    }
+}
+
+QTEST_GUILESS_MAIN(AwardRuleTest)
+#include "tst_award_rule.moc"

@@ -1,0 +1,213 @@
+#include "award/calculate_command.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+using award::formatNumber;
+using award::InputError;
+using award::InputErrorCause;
+using award::readNumber;
+
+class NumberTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsNumbers_data();
+    void readsNumbers();
+    void rejectsNonNumbers_data();
+    void rejectsNonNumbers();
+    void formats_data();
+    void formats();
+    void formattedNumbersReadBack_data();
+    void formattedNumbersReadBack();
+};
+
+void NumberTextTest::readsNumbers_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow(". whole") << "."
+                             << "4" << 4.0;
+    QTest::newRow(". fraction") << "."
+                                << "2.5" << 2.5;
+    QTest::newRow(". leading separator") << "."
+                                         << ".5" << 0.5;
+    QTest::newRow(". trailing separator") << "."
+                                          << "5." << 5.0;
+    QTest::newRow(". signs") << "."
+                             << "-2" << -2.0;
+    QTest::newRow(". plus sign") << "."
+                                 << "+3.25" << 3.25;
+    QTest::newRow(". blanks around") << "."
+                                     << "  7 \t" << 7.0;
+    QTest::newRow(". exponent") << "."
+                                << "1.5e3" << 1500.0;
+    QTest::newRow(". upper-case negative exponent") << "."
+                                                    << "25E-1" << 2.5;
+    QTest::newRow(". leading zeros") << "."
+                                     << "007" << 7.0;
+    QTest::newRow(". correctly rounded") << "."
+                                         << "0.1" << 0.1;
+    QTest::newRow(". largest double")
+        << "."
+        << "1.7976931348623157e308" << std::numeric_limits<double>::max();
+    QTest::newRow(". subnormal") << "."
+                                 << "5e-324" << std::numeric_limits<double>::denorm_min();
+    QTest::newRow(". underflow reads as 0") << "."
+                                            << "1e-400" << 0.0;
+    QTest::newRow(". underflow with many fraction zeros") << "."
+                                                          << "0.0001e-320" << 0.0;
+    QTest::newRow(". huge exponent of zero") << "."
+                                             << "0e99999999999999999999" << 0.0;
+    QTest::newRow(", fraction") << ","
+                                << "2,5" << 2.5;
+    QTest::newRow(", leading separator") << ","
+                                         << ",75" << 0.75;
+    QTest::newRow(", exponent") << ","
+                                << "-1,5E2" << -150.0;
+    QTest::newRow("multi-byte separator") << "\u066B"
+                                          << "3\u066B5" << 3.5;
+}
+
+void NumberTextTest::readsNumbers() {
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    const double read = readNumber(text.toStdString(), separator.toStdString(),
+                                   InputErrorCause::averageLevelNotANumber);
+    QCOMPARE(read, value);
+}
+
+void NumberTextTest::rejectsNonNumbers_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << "."
+                           << "";
+    QTest::newRow("blanks only") << "."
+                                 << "   ";
+    QTest::newRow("lone sign") << "."
+                               << "-";
+    QTest::newRow("lone separator") << "."
+                                    << ".";
+    QTest::newRow("sign and separator") << "."
+                                        << "+.";
+    QTest::newRow("two signs") << "."
+                               << "--4";
+    QTest::newRow("blank after sign") << "."
+                                      << "- 4";
+    QTest::newRow("blank inside") << "."
+                                  << "1 000";
+    QTest::newRow("comma under a full-stop locale") << "."
+                                                    << "1,5";
+    QTest::newRow("full stop under a comma locale") << ","
+                                                    << "2.5";
+    QTest::newRow("grouping") << ","
+                              << "1.000,5";
+    QTest::newRow("two separators") << "."
+                                    << "1.2.3";
+    QTest::newRow("exponent without digits") << "."
+                                             << "1e";
+    QTest::newRow("exponent sign without digits") << "."
+                                                  << "1e+";
+    QTest::newRow("exponent alone") << "."
+                                    << "e5";
+    QTest::newRow("inf") << "."
+                         << "inf";
+    QTest::newRow("Infinity") << "."
+                              << "Infinity";
+    QTest::newRow("NaN") << "."
+                         << "NaN";
+    QTest::newRow("hex") << "."
+                         << "0x10";
+    QTest::newRow("trailing letters") << "."
+                                      << "4xp";
+    QTest::newRow("too large") << "."
+                               << "1e309";
+    QTest::newRow("too large by digits") << "." << QString(400, '9');
+    QTest::newRow("too large negative") << "."
+                                        << "-2e308";
+    QTest::newRow("Arabic-Indic digits") << "."
+                                         << "\u0664";
+    QTest::newRow("full-width digit") << "."
+                                      << "\uFF14";
+    QTest::newRow("right-to-left mark") << "."
+                                        << "\u200F4";
+    QTest::newRow("no-break space") << "."
+                                    << "\u00A04";
+    QTest::newRow("control character") << "."
+                                       << "4\x01";
+    QTest::newRow("embedded NUL") << "." << QString::fromUtf8("4\0", 2);
+}
+
+void NumberTextTest::rejectsNonNumbers() {
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    try {
+        const double read = readNumber(text.toStdString(), separator.toStdString(),
+                                       InputErrorCause::partySizeNotANumber);
+        QFAIL(qPrintable(QStringLiteral("read as %1").arg(read)));
+    } catch (const InputError& error) {
+        QCOMPARE(error.cause(), InputErrorCause::partySizeNotANumber);
+    }
+}
+
+void NumberTextTest::formats_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("whole") << "." << 1200.0 << "1200";
+    QTest::newRow("no trailing zeros") << "." << 337.5 << "337.5";
+    QTest::newRow("zero before separator") << "." << 0.5 << "0.5";
+    QTest::newRow("negative") << "." << -600.0 << "-600";
+    QTest::newRow("zero") << "." << 0.0 << "0";
+    QTest::newRow("negative zero") << "." << -0.0 << "0";
+    QTest::newRow("15 digits, last rounded up") << "." << 263.0 / 3.0 << "87.6666666666667";
+    QTest::newRow("15 digits, last rounded") << "." << 2400.0 / 7.0 << "342.857142857143";
+    QTest::newRow("no grouping") << "." << 123456789.0 << "123456789";
+    QTest::newRow("largest plain number") << "." << 999999999999999.0 << "999999999999999";
+    QTest::newRow("exponent from 10^15") << "." << 1e15 << "1E+15";
+    QTest::newRow("rounding up to 10^15") << "." << 999999999999999.9 << "1E+15";
+    QTest::newRow("large with fraction digits") << "." << 1.5e20 << "1.5E+20";
+    QTest::newRow("three-digit exponent") << "." << -1.25e300 << "-1.25E+300";
+    QTest::newRow("small plain") << "." << 0.0001 << "0.0001";
+    QTest::newRow("small exponent") << "." << 0.00001 << "1E-05";
+    QTest::newRow("a third, below 1") << "." << 1.0 / 3.0 << "0.333333333333333";
+    QTest::newRow("comma separator") << "," << 337.5 << "337,5";
+    QTest::newRow("comma in exponent form") << "," << 1.5e-7 << "1,5E-07";
+}
+
+void NumberTextTest::formats() {
+    QFETCH(QString, separator);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(formatNumber(value, separator.toStdString())), text);
+}
+
+void NumberTextTest::formattedNumbersReadBack_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<double>("value");
+    QTest::newRow(". share") << "." << 2400.0 / 7.0;
+    QTest::newRow(", share") << "," << -2400.0 / 7.0;
+    QTest::newRow(". near the largest double") << "." << 1.2345678901234567e308;
+    QTest::newRow(", smallest normal") << "," << std::numeric_limits<double>::min();
+}
+
+void NumberTextTest::formattedNumbersReadBack() {
+    QFETCH(QString, separator);
+    QFETCH(double, value);
+    const std::string sep = separator.toStdString();
+    const double back =
+        readNumber(formatNumber(value, sep), sep, InputErrorCause::partySizeNotANumber);
+    // Equal to 15 significant digits.
+    QVERIFY2(std::abs(back - value) <= std::abs(value) * 1e-14,
+             qPrintable(QString::number(back, 'g', 17)));
+}
+
+QTEST_GUILESS_MAIN(NumberTextTest)
+#include "tst_number_text.moc"
