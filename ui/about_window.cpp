@@ -1,0 +1,104 @@
+#include "about_window.h"
+
+#include "appearance.h"
+#include "main_window.h"
+#include "taskbar_entry.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+
+#include <array>
+
+#ifndef TOLVARK_CONTACT_ADDRESS
+#define TOLVARK_CONTACT_ADDRESS "zorabin@tolvark.example"
+#endif
+
+using appearance::twips;
+
+namespace {
+
+// At most one About window exists at a time.
+QPointer<AboutWindow> theAboutWindow;
+
+} // namespace
+
+AboutWindow::AboutWindow(MainWindow& mainWindow)
+    : mainWindow_(mainWindow) {
+    setObjectName("frmAbout");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("About Tolvark...");
+    setWindowIcon(appearance::bookStackIcon());
+    // A close box and a system menu; neither minimize nor maximize.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* canvas = new appearance::ParchmentCanvas(this);
+    setCentralWidget(canvas);
+    setFixedSize(313, 192);
+
+    const QFont bold = appearance::font("MS Sans Serif", 8.25, true);
+    struct LabelSpec {
+        const char* name;
+        const char* text;
+        QRect place;
+    };
+    const std::array<LabelSpec, 3> labels{{
+        {"lblAbout1",
+         "Tolvark's XP Calculator was created by Zorabin and is a small part of the whole "
+         "Tolvark DM utility. If you found the XP Calculator useful and are interested about "
+         "Tolvark and its features, contact Zorabin at:",
+         twips(120, 480, 4455, 975)},
+        {"lblAbout2", TOLVARK_CONTACT_ADDRESS, twips(120, 1560, 2295, 255)},
+        {"lblAbout3",
+         "Tolvark is a DM utility program that will (hopefully) have a combat organizer, dice "
+         "roller, notes organizer, skill tables, spell lookup, and XP calculator. It is planned "
+         "to be finished in June 2002.",
+         twips(120, 1920, 4455, 855)},
+    }};
+    auto* heading = new QLabel("About Tolvark", canvas);
+    heading->setObjectName("lblWhatis");
+    heading->setGeometry(twips(120, 120, 1695, 255));
+    appearance::styleLabel(*heading, appearance::font("MS Sans Serif", 9.75, true),
+                           appearance::titleColour);
+    for (const LabelSpec& spec : labels) {
+        auto* label = new QLabel(spec.text, canvas);
+        label->setObjectName(spec.name);
+        label->setGeometry(spec.place);
+        label->setWordWrap(true);
+        appearance::styleLabel(*label, bold);
+    }
+}
+
+void AboutWindow::bringToFront() {
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void AboutWindow::closeEvent(QCloseEvent* event) {
+    hide();
+    mainWindow_.setMainEnabled(true);
+    mainWindow_.showMain();
+    event->accept(); // not cancelled, so the window is destroyed
+}
+
+void openAbout(MainWindow& mainWindow) {
+    if (!theAboutWindow) {
+        theAboutWindow = new AboutWindow(mainWindow);
+        QObject::connect(&mainWindow, &MainWindow::reachedWhileDisabled, theAboutWindow,
+                         &AboutWindow::bringToFront);
+        appearance::centreOnScreen(*theAboutWindow);
+        // The taskbar state must be on the native window before it is first mapped.
+        theAboutWindow->winId();
+        keepOutOfTaskbar(*theAboutWindow->windowHandle());
+    }
+    theAboutWindow->show();
+    theAboutWindow->raise();
+    theAboutWindow->activateWindow();
+    mainWindow.setMainEnabled(false);
+}
+
+AboutWindow* openAboutWindow() {
+    return theAboutWindow;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMainWindow>
+
+class MainWindow;
+
+// frmAbout: what the program is part of and how to reach its author. It behaves like a
+// modal dialog without being one: while it is open the calculator is switched off.
+class AboutWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit AboutWindow(MainWindow& mainWindow);
+
+    // Brings the window back in front of everything, restoring it if it was minimized.
+    void bringToFront();
+
+protected:
+    // The Unload: hands control back to the calculator.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    MainWindow& mainWindow_;
+};
+
+// The Click of the calculator's "About Tolvark..." button: shows the About window (a
+// fresh one unless one is open) and switches the calculator off. Returns at once.
+void openAbout(MainWindow& mainWindow);
+
+// The open About window, if any.
+AboutWindow* openAboutWindow();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPixmap;
+class QIcon;
+
+// The look shared by both windows: the layout unit, the pictures, fonts and colours.
+namespace appearance {
+
+// The windows are laid out in twips; 15 twips make one (logical) pixel.
+constexpr QRect twips(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+inline const QColor titleColour{128, 64, 64};
+inline const QColor labelColour{0, 0, 0};
+inline const QColor textBoxColour{242, 226, 193};
+
+// Where the named fonts are missing, metric-compatible ones stand in so that every
+// caption fits its box. Call once, after the application object exists.
+void installFontSubstitutes();
+
+QFont font(const char* family, qreal pointSize, bool bold);
+
+// The parchment, decoded once per run. Only its top-left corner is ever shown.
+const QPixmap& parchment();
+
+// The book-stack icon, at every size it is drawn in.
+QIcon bookStackIcon();
+
+// Black (or `colour`) text on the parchment, whatever the desktop's colour scheme.
+void styleLabel(QLabel& label, const QFont& font, const QColor& colour = labelColour);
+
+// The beige text box with dark text, readable under a dark desktop scheme too.
+void styleTextBox(QLineEdit& box, const QFont& font);
+
+// A widget that paints the parchment, unscaled, from its top-left corner.
+class ParchmentCanvas : public QWidget {
+public:
+    explicit ParchmentCanvas(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Centres the window on its screen's available area; call before it is first shown,
+// so that it is mapped there at once.
+void centreOnScreen(QWidget& window);
+
+} // namespace appearance

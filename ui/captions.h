@@ -1,0 +1,10 @@
+#pragma once
+
+// The captions of the calculator's input labels; messages about an input name it by these.
+namespace caption {
+inline constexpr char challengeRating[] = "CR";
+inline constexpr char averageLevel[] = "Avg. Party Level";
+inline constexpr char partySize[] = "Party Size";
+inline constexpr char partyTotal[] = "XP Earned (Total)";
+inline constexpr char partyEach[] = "XP Earned (Each)";
+} // namespace caption

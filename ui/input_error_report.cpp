@@ -1,0 +1,43 @@
+#include "input_error_report.h"
+
+#include "captions.h"
+
+using award::Field;
+using award::InputErrorCause;
+
+InputErrorReport reportFor(InputErrorCause cause, const QString& decimalSeparator) {
+    const auto example = [&](int whole, int fraction) {
+        return QString::number(whole) + decimalSeparator + QString::number(fraction);
+    };
+    const QString cr = QString::fromUtf8(caption::challengeRating);
+    const QString level = QString::fromUtf8(caption::averageLevel);
+    const QString size = QString::fromUtf8(caption::partySize);
+
+    switch (cause) {
+    case InputErrorCause::challengeRatingNotANumber:
+        return {Field::partyCr,
+                QStringLiteral("\"%1\" must be a number, such as 4 or %2.").arg(cr, example(0, 5))};
+    case InputErrorCause::averageLevelNotANumber:
+        return {
+            Field::partyLvl,
+            QStringLiteral("\"%1\" must be a number, such as 4 or %2.").arg(level, example(2, 5))};
+    case InputErrorCause::partySizeNotANumber:
+        return {Field::partySize,
+                QStringLiteral("\"%1\" must be a number, such as 4. The total XP is shown; "
+                               "enter the number of party members to share it.")
+                    .arg(size)};
+    case InputErrorCause::partySizeZero:
+        return {Field::partySize,
+                QStringLiteral("\"%1\" can't be 0. The total XP is shown; enter the number "
+                               "of party members to share it.")
+                    .arg(size)};
+    case InputErrorCause::awardTooLarge:
+        return {
+            Field::partyLvl,
+            QStringLiteral("\"%1\" and \"%2\" are too large to work out an award.").arg(cr, level)};
+    case InputErrorCause::shareTooLarge:
+        return {Field::partySize,
+                QStringLiteral("\"%1\" is too close to 0 to share the total XP.").arg(size)};
+    }
+    return {Field::partyCr, QStringLiteral("The XP could not be calculated.")};
+}

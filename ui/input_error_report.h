@@ -1,0 +1,15 @@
+#pragma once
+
+#include "award/calculate_command.h"
+
+#include <QString>
+
+// What the user is told when a calculation cannot be finished, and where to mend it.
+struct InputErrorReport {
+    award::Field field; // the text box that needs mending
+    QString message;
+};
+
+// The message names the field by its caption and shows numbers with the user's
+// decimal separator.
+InputErrorReport reportFor(award::InputErrorCause cause, const QString& decimalSeparator);

@@ -1,0 +1,18 @@
+#include "appearance.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // No display name: Qt would append it to every window caption.
+    QApplication::setApplicationName(TOLVARK_PRODUCT_NAME);
+    QApplication::setApplicationVersion(TOLVARK_VERSION);
+    QApplication::setWindowIcon(appearance::bookStackIcon());
+    appearance::installFontSubstitutes();
+
+    MainWindow mainWindow(QLocale().decimalPoint());
+    mainWindow.showAtStart();
+    return app.exec();
+}

@@ -1,0 +1,223 @@
+#include "main_window.h"
+
+#include "about_window.h"
+#include "appearance.h"
+#include "captions.h"
+#include "input_error_report.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+using appearance::twips;
+using award::Field;
+
+namespace {
+
+constexpr auto index(Field field) {
+    return static_cast<std::size_t>(field);
+}
+
+// The Calculate command's view of the window's five text boxes.
+class TextBoxFields : public award::CalculatorFields {
+public:
+    explicit TextBoxFields(const std::array<QLineEdit*, 5>& boxes)
+        : boxes_(boxes) {}
+    std::string text(Field field) const override {
+        return boxes_[index(field)]->text().toStdString();
+    }
+    void setText(Field field, const std::string& text) override {
+        boxes_[index(field)]->setText(QString::fromStdString(text));
+    }
+
+private:
+    const std::array<QLineEdit*, 5>& boxes_;
+};
+
+void showWarning(QWidget& window, const QString& message) {
+    QMessageBox::warning(&window, QStringLiteral("XP Calculator"), message);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QString decimalSeparator, QWidget* parent)
+    : QMainWindow(parent)
+    , decimalSeparator_(std::move(decimalSeparator))
+    , reportError_(showWarning) {
+    setObjectName("frmMain");
+    setWindowTitle("XP Calculator");
+    setWindowIcon(appearance::bookStackIcon());
+    // A fixed border that can be minimized but not maximized.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto* canvas = new appearance::ParchmentCanvas(this);
+    setCentralWidget(canvas);
+    setFixedSize(184, 184);
+
+    const QFont plain = appearance::font("MS Sans Serif", 8.25, false);
+    const QFont bold = appearance::font("MS Sans Serif", 8.25, true);
+
+    struct TextBoxSpec {
+        Field field;
+        const char* name;
+        const char* toolTip;
+        QRect place;
+    };
+    // In the order the Tab key moves through them, the buttons between.
+    const std::array<TextBoxSpec, 5> boxSpecs{{
+        {Field::partyCr, "txtPartycr", "Enter Encounter's CR", twips(120, 360, 375, 285)},
+        {Field::partyLvl, "txtPartylvl", "Enter the Party's Average Level",
+         twips(120, 720, 375, 285)},
+        {Field::partySize, "txtPartysize", "Enter The Party's Size", twips(120, 1080, 375, 285)},
+        {Field::partyTotal, "txtPartytotal", "The Total XP Earned", twips(120, 1680, 615, 285)},
+        {Field::partyEach, "txtPartyeach", "The XP Earned for Each Party Member",
+         twips(120, 2040, 615, 285)},
+    }};
+    for (const TextBoxSpec& spec : boxSpecs) {
+        auto* box = new QLineEdit(canvas);
+        box->setObjectName(spec.name);
+        box->setToolTip(spec.toolTip);
+        box->setGeometry(spec.place);
+        appearance::styleTextBox(*box, plain);
+        textBoxes_[index(spec.field)] = box;
+    }
+
+    auto makeButton = [&](const char* name, const char* text, const QFont& font, QRect place) {
+        auto* button = new QPushButton(text, canvas);
+        button->setObjectName(name);
+        button->setFont(font);
+        button->setGeometry(place);
+        // Neither is a default button: Enter runs nothing in this window.
+        button->setAutoDefault(false);
+        return button;
+    };
+    cmdCalculate_ = makeButton("cmdCalculate", "Calculate XP",
+                               appearance::font("Arial", 8.25, true), twips(960, 1320, 1695, 255));
+    cmdCalculate_->setToolTip("Click to Calculate XP Gained");
+    cmdAbout_ = makeButton("cmdAbout", "About Tolvark...", bold, twips(960, 2400, 1695, 255));
+
+    struct LabelSpec {
+        const char* name;
+        const char* text;
+        QRect place;
+        Field captions;
+    };
+    const std::array<LabelSpec, 5> labelSpecs{{
+        {"lblCr", caption::challengeRating, twips(600, 360, 255, 285), Field::partyCr},
+        {"lblPl", caption::averageLevel, twips(600, 720, 1455, 285), Field::partyLvl},
+        {"lblPartysize", caption::partySize, twips(600, 1080, 975, 285), Field::partySize},
+        {"lblPartytotal", caption::partyEach, twips(840, 2040, 1575, 285), Field::partyEach},
+        {"lbl", caption::partyTotal, twips(840, 1680, 1575, 285), Field::partyTotal},
+    }};
+    for (const LabelSpec& spec : labelSpecs) {
+        auto* label = new QLabel(spec.text, canvas);
+        label->setObjectName(spec.name);
+        label->setGeometry(spec.place);
+        appearance::styleLabel(*label, bold);
+        label->setBuddy(textBoxes_[index(spec.captions)]);
+    }
+    auto* title = new QLabel("Tolvark's XP Calculator", canvas);
+    title->setObjectName("lblXPCalc");
+    title->setGeometry(twips(120, 0, 2655, 255));
+    appearance::styleLabel(*title, appearance::font("MS Sans Serif", 9.75, true),
+                           appearance::titleColour);
+    // The buttons lie above the labels where their boxes overlap.
+    cmdCalculate_->raise();
+    cmdAbout_->raise();
+
+    auto* line = new QFrame(canvas);
+    line->setObjectName("Line1");
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(1);
+    line->setGeometry(120 / 15, 1440 / 15, (960 - 120) / 15, 1);
+    QPalette linePalette = line->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        linePalette.setColor(group, QPalette::WindowText, appearance::labelColour);
+    line->setPalette(linePalette);
+
+    const auto box = [this](Field field) { return textBoxes_[index(field)]; };
+    const std::array<QWidget*, 7> tabOrder{box(Field::partyCr),
+                                           box(Field::partyLvl),
+                                           box(Field::partySize),
+                                           cmdCalculate_,
+                                           box(Field::partyTotal),
+                                           box(Field::partyEach),
+                                           cmdAbout_};
+    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+
+    connect(cmdCalculate_, &QPushButton::clicked, this, &MainWindow::cmdCalculateClick);
+    connect(cmdAbout_, &QPushButton::clicked, this, &MainWindow::cmdAboutClick);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setErrorReporter(ErrorReporter reporter) {
+    reportError_ = std::move(reporter);
+}
+
+QLineEdit& MainWindow::textBox(Field field) const {
+    return *textBoxes_[index(field)];
+}
+
+void MainWindow::showAtStart() {
+    appearance::centreOnScreen(*this);
+    show();
+    textBox(Field::partyCr).setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::cmdCalculateClick() {
+    TextBoxFields fields(textBoxes_);
+    try {
+        award::runCalculate(fields, decimalSeparator_.toStdString());
+    } catch (const award::InputError& error) {
+        // The fields stay as the command left them; the user is told which to mend.
+        const InputErrorReport report = reportFor(error.cause(), decimalSeparator_);
+        reportError_(*this, report.message);
+        QLineEdit& box = textBox(report.field);
+        box.setFocus(Qt::OtherFocusReason);
+        box.selectAll();
+    }
+}
+
+void MainWindow::cmdAboutClick() {
+    openAbout(*this);
+}
+
+void MainWindow::setMainEnabled(bool on) {
+    if (!on)
+        focusBeforeDisabling_ = focusWidget();
+    setEnabled(on);
+    // Disabling drops the focus; give it back to where the user left it.
+    if (on && focusBeforeDisabling_)
+        focusBeforeDisabling_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showMain() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !isEnabled())
+        emit reachedWhileDisabled();
+    return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // While the About window is open the calculator takes no input, its close box
+    // included; the window manager still sends the request, so refuse it here.
+    if (!isEnabled()) {
+        event->ignore();
+        emit reachedWhileDisabled();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

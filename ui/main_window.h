@@ -1,0 +1,60 @@
+#pragma once
+
+#include "award/calculate_command.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+
+// frmMain, the calculator window: three inputs, "Calculate XP", two outputs and the
+// button that opens the About window. The award logic lives in award/; this window only
+// hands its text boxes to the Calculate command.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Shows a message about input that could not be used; replaceable so that tests can
+    // see what the user would be told. It returns once the user has dismissed it.
+    using ErrorReporter = std::function<void(QWidget& window, const QString& message)>;
+
+    explicit MainWindow(QString decimalSeparator, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void setErrorReporter(ErrorReporter reporter);
+
+    // Start-up: centred on the screen, the focus in the first input.
+    void showAtStart();
+
+    // Off while the About window is open: then no click or key reaches the window.
+    void setMainEnabled(bool on);
+    // Visible, in front and active.
+    void showMain();
+
+    QLineEdit& textBox(award::Field field) const;
+
+signals:
+    // The user reached for the window while it is switched off (activated it, or asked
+    // to close it): whatever switched it off should come forward.
+    void reachedWhileDisabled();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void cmdCalculateClick();
+    void cmdAboutClick();
+
+    QString decimalSeparator_;
+    ErrorReporter reportError_;
+    std::array<QLineEdit*, 5> textBoxes_{};
+    QPushButton* cmdCalculate_ = nullptr;
+    QPushButton* cmdAbout_ = nullptr;
+    QPointer<QWidget> focusBeforeDisabling_;
+};
