@@ -1,0 +1,199 @@
+#include "about_window.h"
+#include "appearance.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <memory>
+
+using award::Field;
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensAndSwitchesTheCalculatorOff();
+    void closingHandsControlBack();
+    void reopeningCreatesAFreshWindow();
+    void opensAtMostOnce();
+    void enterAndEscapeDoNothing_data();
+    void enterAndEscapeDoNothing();
+    void refusesToCloseTheDisabledCalculator();
+    void activatingTheDisabledCalculatorBringsAboutForward();
+    void textFitsTheLabels();
+
+private:
+    AboutWindow* clickAbout();
+    void closeAbout(AboutWindow* about);
+
+    std::unique_ptr<MainWindow> window;
+};
+
+void AboutWindowTest::initTestCase() {
+    appearance::installFontSubstitutes();
+}
+
+void AboutWindowTest::init() {
+    window = std::make_unique<MainWindow>(".");
+    window->showAtStart();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void AboutWindowTest::cleanup() {
+    if (AboutWindow* about = openAboutWindow())
+        closeAbout(about);
+    window.reset();
+}
+
+AboutWindow* AboutWindowTest::clickAbout() {
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdAbout"), Qt::LeftButton);
+    AboutWindow* about = openAboutWindow();
+    if (about && !QTest::qWaitForWindowActive(about))
+        return nullptr;
+    return about;
+}
+
+void AboutWindowTest::closeAbout(AboutWindow* about) {
+    // A close request as the window manager sends it.
+    QCloseEvent close;
+    QApplication::sendEvent(about->windowHandle(), &close);
+}
+
+void AboutWindowTest::opensAndSwitchesTheCalculatorOff() {
+    AboutWindow* about = clickAbout();
+    QVERIFY(about);
+    QCOMPARE(about->objectName(), QString("frmAbout"));
+    QCOMPARE(about->windowTitle(), QString("About Tolvark..."));
+    QCOMPARE(about->minimumSize(), QSize(313, 192));
+    QCOMPARE(about->maximumSize(), QSize(313, 192));
+    QVERIFY(!about->parentWidget()); // no owner
+    const Qt::WindowFlags flags = about->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(about->windowType(), Qt::Window); // not a dialog
+    QVERIFY(about->isActiveWindow());
+    QVERIFY(!window->isEnabled());
+
+    // Clicks and keys on the calculator have no effect.
+    auto* cr = &window->textBox(Field::partyCr);
+    QTest::mouseClick(cr, Qt::LeftButton);
+    QTest::keyClicks(cr, "7");
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdCalculate"), Qt::LeftButton);
+    QCOMPARE(cr->text(), QString());
+    QCOMPARE(window->textBox(Field::partyTotal).text(), QString());
+}
+
+void AboutWindowTest::closingHandsControlBack() {
+    QTest::keyClicks(&window->textBox(Field::partyCr), "5");
+    window->textBox(Field::partyLvl).setFocus();
+    QTest::keyClicks(&window->textBox(Field::partyLvl), "4");
+    window->textBox(Field::partyTotal).setText("1800");
+
+    QPointer<AboutWindow> about = clickAbout();
+    QVERIFY(about);
+    closeAbout(about);
+
+    QVERIFY(window->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_VERIFY(!about); // destroyed
+    QCOMPARE(window->textBox(Field::partyCr).text(), QString("5"));
+    QCOMPARE(window->textBox(Field::partyLvl).text(), QString("4"));
+    QCOMPARE(window->textBox(Field::partyTotal).text(), QString("1800"));
+    // The focus is back where the user left it: on the button that opened the window.
+    QCOMPARE(QApplication::focusWidget(), window->findChild<QPushButton*>("cmdAbout"));
+}
+
+void AboutWindowTest::reopeningCreatesAFreshWindow() {
+    QPointer<AboutWindow> first = clickAbout();
+    QVERIFY(first);
+    first->move(0, 0);
+    closeAbout(first);
+    QTRY_VERIFY(!first);
+
+    AboutWindow* second = clickAbout();
+    QVERIFY(second);
+    const QRect screen = second->screen()->availableGeometry();
+    // Centred to the pixel (an odd size leaves half a pixel either way).
+    QVERIFY((second->geometry().center() - screen.center()).manhattanLength() <= 1);
+    QVERIFY(!window->isEnabled());
+}
+
+void AboutWindowTest::opensAtMostOnce() {
+    AboutWindow* about = clickAbout();
+    QVERIFY(about);
+    // The button cannot be clicked while the calculator is off; call what it runs.
+    openAbout(*window);
+    QCOMPARE(openAboutWindow(), about);
+    const auto topLevels = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(topLevels.begin(), topLevels.end(),
+                           [](QWidget* w) { return qobject_cast<AboutWindow*>(w) != nullptr; }),
+             1);
+}
+
+void AboutWindowTest::enterAndEscapeDoNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void AboutWindowTest::enterAndEscapeDoNothing() {
+    QFETCH(int, key);
+    AboutWindow* about = clickAbout();
+    QVERIFY(about);
+    QTest::keyClick(about, Qt::Key(key));
+    QTest::qWait(20);
+    QVERIFY(about->isVisible());
+    QCOMPARE(openAboutWindow(), about);
+    QVERIFY(!window->isEnabled());
+}
+
+void AboutWindowTest::refusesToCloseTheDisabledCalculator() {
+    AboutWindow* about = clickAbout();
+    QVERIFY(about);
+    window->activateWindow(); // the close box is clicked on the calculator's frame
+    QCloseEvent close;
+    QApplication::sendEvent(window->windowHandle(), &close);
+    QVERIFY(!close.isAccepted());
+    QVERIFY(window->isVisible());
+    QTRY_VERIFY(about->isActiveWindow());
+}
+
+void AboutWindowTest::activatingTheDisabledCalculatorBringsAboutForward() {
+    AboutWindow* about = clickAbout();
+    QVERIFY(about);
+    about->showMinimized();
+    QTRY_VERIFY(about->isMinimized());
+    window->activateWindow();
+    QTRY_VERIFY(!about->isMinimized());
+    QTRY_VERIFY(about->isActiveWindow());
+}
+
+void AboutWindowTest::textFitsTheLabels() {
+    AboutWindow* about = clickAbout();
+    QVERIFY(about);
+    const auto labels = about->findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 4);
+    for (auto* label : labels) {
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                             : label->fontMetrics().height();
+        QVERIFY2(needed <= label->height(), qPrintable(label->objectName()));
+        if (!label->wordWrap())
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    }
+}
+
+QTEST_MAIN(AboutWindowTest)
+#include "tst_about_window.moc"

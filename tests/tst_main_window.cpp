@@ -1,0 +1,351 @@
+#include "appearance.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using award::Field;
+
+namespace {
+
+double relativeLuminance(QColor colour) {
+    auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(double luminanceA, double luminanceB) {
+    return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsEmptyWithFocusInTheCr();
+    void isAFixedWindowThatCannotBeMaximized();
+    void tabVisitsTheControlsInOrder();
+    void enterAndEscapeRunNothing_data();
+    void enterAndEscapeRunNothing();
+    void calculatesThroughTheWidgets_data();
+    void calculatesThroughTheWidgets();
+    void reportsBadInput_data();
+    void reportsBadInput();
+    void outputBoxesAreEditable();
+    void captionsFitTheirBoxes();
+    void labelsAreReadableOnTheParchment();
+    void staysReadableUnderADarkScheme();
+
+private:
+    void start(const QString& separator);
+    QLineEdit& box(Field field) { return window->textBox(field); }
+    QPushButton& button(const char* name) { return *window->findChild<QPushButton*>(name); }
+    void type(Field field, const QString& text) {
+        box(field).setFocus();
+        QTest::keyClicks(&box(field), text);
+    }
+
+    std::unique_ptr<MainWindow> window;
+    QStringList reported;
+};
+
+void MainWindowTest::initTestCase() {
+    appearance::installFontSubstitutes();
+}
+
+void MainWindowTest::init() {
+    start(".");
+}
+
+void MainWindowTest::start(const QString& separator) {
+    window = std::make_unique<MainWindow>(separator);
+    reported.clear();
+    window->setErrorReporter([this](QWidget&, const QString& message) { reported << message; });
+    window->showAtStart();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void MainWindowTest::cleanup() {
+    window.reset();
+}
+
+void MainWindowTest::startsEmptyWithFocusInTheCr() {
+    QCOMPARE(window->windowTitle(), QString("XP Calculator"));
+    for (auto* edit : window->findChildren<QLineEdit*>())
+        QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
+    QCOMPARE(window->findChildren<QLineEdit*>().size(), 5);
+    QCOMPARE(QApplication::focusWidget(), &box(Field::partyCr));
+    QCOMPARE(box(Field::partyCr).objectName(), QString("txtPartycr"));
+}
+
+void MainWindowTest::isAFixedWindowThatCannotBeMaximized() {
+    QCOMPARE(window->minimumSize(), QSize(184, 184));
+    QCOMPARE(window->maximumSize(), QSize(184, 184));
+    QCOMPARE(window->centralWidget()->size(), QSize(184, 184));
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    window->showMain();
+    QTRY_VERIFY(!window->isMinimized());
+}
+
+void MainWindowTest::tabVisitsTheControlsInOrder() {
+    const QStringList expected{"txtPartylvl",  "txtPartysize", "cmdCalculate", "txtPartytotal",
+                               "txtPartyeach", "cmdAbout",     "txtPartycr"};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void MainWindowTest::enterAndEscapeRunNothing_data() {
+    QTest::addColumn<QString>("focusOn");
+    QTest::addColumn<int>("key");
+    for (const char* name : {"txtPartycr", "txtPartylvl", "txtPartysize", "cmdCalculate"}) {
+        QTest::addRow("Enter in %s", name) << QString(name) << int(Qt::Key_Return);
+        QTest::addRow("keypad Enter in %s", name) << QString(name) << int(Qt::Key_Enter);
+        QTest::addRow("Escape in %s", name) << QString(name) << int(Qt::Key_Escape);
+    }
+}
+
+void MainWindowTest::enterAndEscapeRunNothing() {
+    QFETCH(QString, focusOn);
+    QFETCH(int, key);
+    type(Field::partyCr, "4");
+    type(Field::partyLvl, "4");
+    auto* target = window->findChild<QWidget*>(focusOn);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+    QVERIFY(window->isVisible());
+    QCOMPARE(box(Field::partySize).text(), QString()); // no default filled in
+    QCOMPARE(box(Field::partyTotal).text(), QString());
+    QCOMPARE(box(Field::partyEach).text(), QString());
+}
+
+void MainWindowTest::calculatesThroughTheWidgets_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("cr");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("each");
+    QTest::newRow("from the road of one press") << "."
+                                                << "5"
+                                                << "4"
+                                                << "4"
+                                                << "1800"
+                                                << "450";
+    QTest::newRow("all blank") << "."
+                               << ""
+                               << ""
+                               << ""
+                               << "300"
+                               << "300";
+    QTest::newRow("share with 15 digits") << "."
+                                          << "1"
+                                          << "7"
+                                          << "3"
+                                          << "263"
+                                          << "87.6666666666667";
+    QTest::newRow("comma locale") << ","
+                                  << "4"
+                                  << "3"
+                                  << "4"
+                                  << "1350"
+                                  << "337,5";
+}
+
+void MainWindowTest::calculatesThroughTheWidgets() {
+    QFETCH(QString, separator);
+    QFETCH(QString, cr);
+    QFETCH(QString, level);
+    QFETCH(QString, size);
+    start(separator);
+    type(Field::partyCr, cr);
+    type(Field::partyLvl, level);
+    type(Field::partySize, size);
+    QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
+
+    QTEST(box(Field::partyTotal).text(), "total");
+    QTEST(box(Field::partyEach).text(), "each");
+    QCOMPARE(box(Field::partyCr).text(), cr.isEmpty() ? "0" : cr);
+    QCOMPARE(box(Field::partyLvl).text(), level.isEmpty() ? "0" : level);
+    QCOMPARE(box(Field::partySize).text(), size.isEmpty() ? "1" : size);
+    QVERIFY(reported.isEmpty());
+}
+
+void MainWindowTest::reportsBadInput_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("cr");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("badField");
+    QTest::addColumn<QString>("messageNames");
+    QTest::addColumn<QString>("total"); // what the total box holds afterwards
+
+    QTest::newRow("CR not a number") << "."
+                                     << "four"
+                                     << "4"
+                                     << "4"
+                                     << "txtPartycr"
+                                     << "\"CR\""
+                                     << "";
+    QTest::newRow("CR of blanks") << "."
+                                  << "  "
+                                  << "4"
+                                  << "4"
+                                  << "txtPartycr"
+                                  << "\"CR\""
+                                  << "";
+    QTest::newRow("level not a number") << "."
+                                        << "4"
+                                        << "x"
+                                        << "4"
+                                        << "txtPartylvl"
+                                        << "\"Avg. Party Level\""
+                                        << "";
+    QTest::newRow("full stop under a comma locale") << ","
+                                                    << "4"
+                                                    << "2.5"
+                                                    << "4"
+                                                    << "txtPartylvl"
+                                                    << "2,5"
+                                                    << "";
+    QTest::newRow("size zero, total shown") << "."
+                                            << "4"
+                                            << "4"
+                                            << "0"
+                                            << "txtPartysize"
+                                            << "\"Party Size\" can't be 0"
+                                            << "1200";
+    QTest::newRow("size not a number, total shown") << "."
+                                                    << "4"
+                                                    << "4"
+                                                    << "many"
+                                                    << "txtPartysize"
+                                                    << "\"Party Size\""
+                                                    << "1200";
+    QTest::newRow("award too large") << "."
+                                     << "1e308"
+                                     << "1e308"
+                                     << "4"
+                                     << "txtPartylvl"
+                                     << "too large"
+                                     << "";
+}
+
+void MainWindowTest::reportsBadInput() {
+    QFETCH(QString, separator);
+    QFETCH(QString, cr);
+    QFETCH(QString, level);
+    QFETCH(QString, size);
+    QFETCH(QString, badField);
+    QFETCH(QString, messageNames);
+    start(separator);
+    type(Field::partyCr, cr);
+    type(Field::partyLvl, level);
+    type(Field::partySize, size);
+    box(Field::partyEach).setText("earlier");
+    QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
+
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains(messageNames), qPrintable(reported.first()));
+    auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), badField);
+    QCOMPARE(focused->selectedText(), focused->text());
+    // Nothing the user typed is lost, and the share keeps what it held.
+    QCOMPARE(box(Field::partyCr).text(), cr);
+    QCOMPARE(box(Field::partyLvl).text(), level);
+    QCOMPARE(box(Field::partySize).text(), size);
+    QTEST(box(Field::partyTotal).text(), "total");
+    QCOMPARE(box(Field::partyEach).text(), QString("earlier"));
+}
+
+void MainWindowTest::outputBoxesAreEditable() {
+    type(Field::partyTotal, "notes");
+    type(Field::partyEach, "more");
+    QCOMPARE(box(Field::partyTotal).text(), QString("notes"));
+    QCOMPARE(box(Field::partyEach).text(), QString("more"));
+    QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
+    QCOMPARE(box(Field::partyTotal).text(), QString("300"));
+    QCOMPARE(box(Field::partyEach).text(), QString("300"));
+    QVERIFY(box(Field::partyTotal).maxLength() > 1'000'000);
+}
+
+void MainWindowTest::captionsFitTheirBoxes() {
+    for (auto* label : window->findChildren<QLabel*>()) {
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(needed <= label->width(), qPrintable(QStringLiteral("%1 needs %2 px of %3")
+                                                          .arg(label->objectName())
+                                                          .arg(needed)
+                                                          .arg(label->width())));
+        QVERIFY(label->fontMetrics().height() <= label->height());
+    }
+    for (auto* button : window->findChildren<QPushButton*>())
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+}
+
+void MainWindowTest::labelsAreReadableOnTheParchment() {
+    const QImage parchment = appearance::parchment().toImage();
+    for (auto* label : window->findChildren<QLabel*>()) {
+        const QRect area = label->geometry().intersected(parchment.rect());
+        double darkest = 1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                darkest = std::min(darkest, relativeLuminance(parchment.pixelColor(x, y)));
+        const QColor ink = label->palette().color(QPalette::Active, QPalette::WindowText);
+        const double ratio = contrast(darkest, relativeLuminance(ink));
+        QVERIFY2(ratio >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2:1").arg(label->objectName()).arg(ratio)));
+    }
+}
+
+void MainWindowTest::staysReadableUnderADarkScheme() {
+    const QPalette original = QApplication::palette();
+    QPalette dark;
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(35, 38, 41));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(239, 240, 241));
+    QApplication::setPalette(dark);
+    start(".");
+    type(Field::partyCr, "4");
+
+    const QImage shot = window->grab().toImage();
+    const auto* line = window->findChild<QFrame*>("Line1");
+    const QPoint onLine = line->mapTo(window.get(), QPoint(line->width() / 2, 0));
+    QVERIFY(relativeLuminance(shot.pixelColor(onLine)) < 0.05);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        QCOMPARE(box(Field::partyCr).palette().color(group, QPalette::Base), QColor(242, 226, 193));
+        QCOMPARE(box(Field::partyCr).palette().color(group, QPalette::Text), QColor(0, 0, 0));
+    }
+    for (auto* label : window->findChildren<QLabel*>())
+        QVERIFY(relativeLuminance(label->palette().color(QPalette::WindowText)) < 0.1);
+    // The buttons follow the desktop.
+    QCOMPARE(button("cmdCalculate").palette().color(QPalette::Button), QColor(35, 38, 41));
+    QApplication::setPalette(original);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
