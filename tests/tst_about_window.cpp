@@ -143,11 +143,13 @@ void AboutWindowTest::opensAtMostOnce() {
              1);
 }
 
+// clang-format off
 void AboutWindowTest::enterAndEscapeDoNothing_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("Escape") << int(Qt::Key_Escape);
 }
+// clang-format on
 
 void AboutWindowTest::enterAndEscapeDoNothing() {
     QFETCH(int, key);

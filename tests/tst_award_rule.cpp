@@ -27,6 +27,7 @@ private slots:
     void shareFailures();
 };
 
+// clang-format off
 void AwardRuleTest::totalXp_data() {
     QTest::addColumn<double>("challengeRating");
     QTest::addColumn<double>("averageLevel");
@@ -65,6 +66,7 @@ void AwardRuleTest::totalXp_data() {
     QTest::newRow("near miss: CR 11 at level 4.5 gives 0") << 11.0 << 4.5 << 0.0;
     QTest::newRow("fixed totals use the floored level: CR 7, level 3") << 7.0 << 3.0 << 3600.0;
 }
+// clang-format on
 
 void AwardRuleTest::totalXp() {
     QFETCH(double, challengeRating);
@@ -88,6 +90,7 @@ void AwardRuleTest::stepsOfOneAward() {
     QCOMPARE(floored.totalXp, 300.0);
 }
 
+// clang-format off
 void AwardRuleTest::overflowIsAnInputError_data() {
     QTest::addColumn<double>("challengeRating");
     QTest::addColumn<double>("averageLevel");
@@ -95,6 +98,7 @@ void AwardRuleTest::overflowIsAnInputError_data() {
     QTest::newRow("level x XP per level overflows") << huge << huge;
     QTest::newRow("level minus CR overflows") << -huge << huge;
 }
+// clang-format on
 
 void AwardRuleTest::overflowIsAnInputError() {
     QFETCH(double, challengeRating);
@@ -107,6 +111,7 @@ void AwardRuleTest::overflowIsAnInputError() {
     }
 }
 
+// clang-format off
 void AwardRuleTest::share_data() {
     QTest::addColumn<double>("totalXp");
     QTest::addColumn<double>("partySize");
@@ -118,6 +123,7 @@ void AwardRuleTest::share_data() {
     QTest::newRow("fractional party size") << 1200.0 << 2.5 << 480.0;
     QTest::newRow("zero total") << 0.0 << 4.0 << 0.0;
 }
+// clang-format on
 
 void AwardRuleTest::share() {
     QFETCH(double, totalXp);
@@ -126,6 +132,7 @@ void AwardRuleTest::share() {
     QCOMPARE(shareOf(totalXp, partySize), eachXp);
 }
 
+// clang-format off
 void AwardRuleTest::shareFailures_data() {
     QTest::addColumn<double>("totalXp");
     QTest::addColumn<double>("partySize");
@@ -134,9 +141,9 @@ void AwardRuleTest::shareFailures_data() {
     QTest::newRow("size -0") << 1200.0 << -0.0 << InputErrorCause::partySizeZero;
     QTest::newRow("size 0 with a zero total") << 0.0 << 0.0 << InputErrorCause::partySizeZero;
     QTest::newRow("quotient overflows") << 1200.0 << 1e-307 << InputErrorCause::shareTooLarge;
-    QTest::newRow("smallest subnormal size")
-        << 1.0 << std::numeric_limits<double>::denorm_min() << InputErrorCause::shareTooLarge;
+    QTest::newRow("smallest subnormal size") << 1.0 << std::numeric_limits<double>::denorm_min() << InputErrorCause::shareTooLarge;
 }
+// clang-format on
 
 void AwardRuleTest::shareFailures() {
     QFETCH(double, totalXp);

@@ -50,6 +50,7 @@ private slots:
     void failures();
 };
 
+// clang-format off
 void CalculateCommandTest::calculates_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("cr");
@@ -61,142 +62,23 @@ void CalculateCommandTest::calculates_data() {
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("each");
 
-    QTest::newRow("all blank gets defaults") << "."
-                                             << ""
-                                             << ""
-                                             << ""
-                                             << "0"
-                                             << "0"
-                                             << "1"
-                                             << "300"
-                                             << "300";
-    QTest::newRow("CR 1 level 1: fixed total, level kept") << "."
-                                                           << "1"
-                                                           << "1"
-                                                           << "4"
-                                                           << "1"
-                                                           << "1"
-                                                           << "4"
-                                                           << "300"
-                                                           << "75";
-    QTest::newRow("CR 4 level 4 size 3") << "."
-                                         << "4"
-                                         << "4"
-                                         << "3"
-                                         << "4"
-                                         << "4"
-                                         << "3"
-                                         << "1200"
-                                         << "400";
-    QTest::newRow("CR 4 level 3 size 4") << "."
-                                         << "4"
-                                         << "3"
-                                         << "4"
-                                         << "4"
-                                         << "3"
-                                         << "4"
-                                         << "1350"
-                                         << "337.5";
-    QTest::newRow("CR 1 level 7 size 3") << "."
-                                         << "1"
-                                         << "7"
-                                         << "3"
-                                         << "1"
-                                         << "7"
-                                         << "3"
-                                         << "263"
-                                         << "87.6666666666667";
-    QTest::newRow("CR 6 level 4 size 7") << "."
-                                         << "6"
-                                         << "4"
-                                         << "7"
-                                         << "6"
-                                         << "4"
-                                         << "7"
-                                         << "2400"
-                                         << "342.857142857143";
-    QTest::newRow("CR 0 level 5 size 4") << "."
-                                         << "0"
-                                         << "5"
-                                         << "4"
-                                         << "0"
-                                         << "5"
-                                         << "4"
-                                         << "282"
-                                         << "70.5";
-    QTest::newRow("blank size defaults to 1") << "."
-                                              << "11"
-                                              << "2"
-                                              << ""
-                                              << "11"
-                                              << "2"
-                                              << "1"
-                                              << "0"
-                                              << "0";
-    QTest::newRow("CR 9 level 4: fixed total") << "."
-                                               << "9"
-                                               << "4"
-                                               << "2"
-                                               << "9"
-                                               << "4"
-                                               << "2"
-                                               << "6400"
-                                               << "3200";
-    QTest::newRow("fractional size") << "."
-                                     << "4"
-                                     << "4"
-                                     << "2.5"
-                                     << "4"
-                                     << "4"
-                                     << "2.5"
-                                     << "1200"
-                                     << "480";
-    QTest::newRow("negative size") << "."
-                                   << "4"
-                                   << "4"
-                                   << "-2"
-                                   << "4"
-                                   << "4"
-                                   << "-2"
-                                   << "1200"
-                                   << "-600";
-    QTest::newRow("zero total, negative size: no minus zero") << "."
-                                                              << "11"
-                                                              << "2"
-                                                              << "-3"
-                                                              << "11"
-                                                              << "2"
-                                                              << "-3"
-                                                              << "0"
-                                                              << "0";
-    QTest::newRow("blanks around numbers are kept") << "."
-                                                    << " 4 "
-                                                    << "4"
-                                                    << " 3"
-                                                    << " 4 "
-                                                    << "4"
-                                                    << " 3"
-                                                    << "1200"
-                                                    << "400";
-    QTest::newRow("comma locale: fractional level") << ","
-                                                    << "1,5"
-                                                    << "4,5"
-                                                    << "4"
-                                                    << "1,5"
-                                                    << "4,5"
-                                                    << "4"
-                                                    << "450"
-                                                    << "112,5";
-    QTest::newRow("comma locale: share") << ","
-                                         << "4"
-                                         << "3"
-                                         << "4"
-                                         << "4"
-                                         << "3"
-                                         << "4"
-                                         << "1350"
-                                         << "337,5";
+    QTest::newRow("all blank gets defaults") << "." << "" << "" << "" << "0" << "0" << "1" << "300" << "300";
+    QTest::newRow("CR 1 level 1: fixed total, level kept") << "." << "1" << "1" << "4" << "1" << "1" << "4" << "300" << "75";
+    QTest::newRow("CR 4 level 4 size 3") << "." << "4" << "4" << "3" << "4" << "4" << "3" << "1200" << "400";
+    QTest::newRow("CR 4 level 3 size 4") << "." << "4" << "3" << "4" << "4" << "3" << "4" << "1350" << "337.5";
+    QTest::newRow("CR 1 level 7 size 3") << "." << "1" << "7" << "3" << "1" << "7" << "3" << "263" << "87.6666666666667";
+    QTest::newRow("CR 6 level 4 size 7") << "." << "6" << "4" << "7" << "6" << "4" << "7" << "2400" << "342.857142857143";
+    QTest::newRow("CR 0 level 5 size 4") << "." << "0" << "5" << "4" << "0" << "5" << "4" << "282" << "70.5";
+    QTest::newRow("blank size defaults to 1") << "." << "11" << "2" << "" << "11" << "2" << "1" << "0" << "0";
+    QTest::newRow("CR 9 level 4: fixed total") << "." << "9" << "4" << "2" << "9" << "4" << "2" << "6400" << "3200";
+    QTest::newRow("fractional size") << "." << "4" << "4" << "2.5" << "4" << "4" << "2.5" << "1200" << "480";
+    QTest::newRow("negative size") << "." << "4" << "4" << "-2" << "4" << "4" << "-2" << "1200" << "-600";
+    QTest::newRow("zero total, negative size: no minus zero") << "." << "11" << "2" << "-3" << "11" << "2" << "-3" << "0" << "0";
+    QTest::newRow("blanks around numbers are kept") << "." << " 4 " << "4" << " 3" << " 4 " << "4" << " 3" << "1200" << "400";
+    QTest::newRow("comma locale: fractional level") << "," << "1,5" << "4,5" << "4" << "1,5" << "4,5" << "4" << "450" << "112,5";
+    QTest::newRow("comma locale: share") << "," << "4" << "3" << "4" << "4" << "3" << "4" << "1350" << "337,5";
 }
+// clang-format on
 
 void CalculateCommandTest::calculates() {
     QFETCH(QString, separator);
@@ -222,6 +104,7 @@ void CalculateCommandTest::calculates() {
                     fields.writes.end());
 }
 
+// clang-format off
 void CalculateCommandTest::failures_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("cr");
@@ -234,84 +117,19 @@ void CalculateCommandTest::failures_data() {
     QTest::addColumn<QString>("total");
 
     const QString kept = "old total";
-    QTest::newRow("CR of two spaces is not blank")
-        << "."
-        << "  "
-        << "4"
-        << "4" << InputErrorCause::challengeRatingNotANumber << "  "
-        << "4"
-        << "4" << kept;
-    QTest::newRow("bad CR, blank level and size still get defaults")
-        << "."
-        << "x"
-        << ""
-        << "" << InputErrorCause::challengeRatingNotANumber << "x"
-        << "0"
-        << "1" << kept;
-    QTest::newRow("level is read before the CR")
-        << "."
-        << "x"
-        << "y"
-        << "4" << InputErrorCause::averageLevelNotANumber << "x"
-        << "y"
-        << "4" << kept;
-    QTest::newRow("full stop under a comma locale")
-        << ","
-        << "4"
-        << "2.5"
-        << "4" << InputErrorCause::averageLevelNotANumber << "4"
-        << "2.5"
-        << "4" << kept;
-    QTest::newRow("award overflows") << "."
-                                     << "1e308"
-                                     << "1e308"
-                                     << "4" << InputErrorCause::awardTooLarge << "1e308"
-                                     << "1e308"
-                                     << "4" << kept;
-    QTest::newRow("size 0: total shown") << "."
-                                         << "4"
-                                         << "4"
-                                         << "0" << InputErrorCause::partySizeZero << "4"
-                                         << "4"
-                                         << "0"
-                                         << "1200";
-    QTest::newRow("size -0: total shown") << "."
-                                          << "4"
-                                          << "4"
-                                          << "-0" << InputErrorCause::partySizeZero << "4"
-                                          << "4"
-                                          << "-0"
-                                          << "1200";
-    QTest::newRow("size 0 with a zero total") << "."
-                                              << "11"
-                                              << "2"
-                                              << "0" << InputErrorCause::partySizeZero << "11"
-                                              << "2"
-                                              << "0"
-                                              << "0";
-    QTest::newRow("size not a number: total shown")
-        << "."
-        << "4"
-        << "4"
-        << "four" << InputErrorCause::partySizeNotANumber << "4"
-        << "4"
-        << "four"
-        << "1200";
-    QTest::newRow("size underflows to 0") << "."
-                                          << "4"
-                                          << "4"
-                                          << "1e-400" << InputErrorCause::partySizeZero << "4"
-                                          << "4"
-                                          << "1e-400"
-                                          << "1200";
-    QTest::newRow("share overflows") << "."
-                                     << "4"
-                                     << "4"
-                                     << "1e-307" << InputErrorCause::shareTooLarge << "4"
-                                     << "4"
-                                     << "1e-307"
-                                     << "1200";
+    QTest::newRow("CR of two spaces is not blank") << "." << "  " << "4" << "4" << InputErrorCause::challengeRatingNotANumber << "  " << "4" << "4" << kept;
+    QTest::newRow("bad CR, blank level and size still get defaults") << "." << "x" << "" << "" << InputErrorCause::challengeRatingNotANumber << "x" << "0" << "1" << kept;
+    QTest::newRow("level is read before the CR") << "." << "x" << "y" << "4" << InputErrorCause::averageLevelNotANumber << "x" << "y" << "4" << kept;
+    QTest::newRow("full stop under a comma locale") << "," << "4" << "2.5" << "4" << InputErrorCause::averageLevelNotANumber << "4" << "2.5" << "4" << kept;
+    QTest::newRow("award overflows") << "." << "1e308" << "1e308" << "4" << InputErrorCause::awardTooLarge << "1e308" << "1e308" << "4" << kept;
+    QTest::newRow("size 0: total shown") << "." << "4" << "4" << "0" << InputErrorCause::partySizeZero << "4" << "4" << "0" << "1200";
+    QTest::newRow("size -0: total shown") << "." << "4" << "4" << "-0" << InputErrorCause::partySizeZero << "4" << "4" << "-0" << "1200";
+    QTest::newRow("size 0 with a zero total") << "." << "11" << "2" << "0" << InputErrorCause::partySizeZero << "11" << "2" << "0" << "0";
+    QTest::newRow("size not a number: total shown") << "." << "4" << "4" << "four" << InputErrorCause::partySizeNotANumber << "4" << "4" << "four" << "1200";
+    QTest::newRow("size underflows to 0") << "." << "4" << "4" << "1e-400" << InputErrorCause::partySizeZero << "4" << "4" << "1e-400" << "1200";
+    QTest::newRow("share overflows") << "." << "4" << "4" << "1e-307" << InputErrorCause::shareTooLarge << "4" << "4" << "1e-307" << "1200";
 }
+// clang-format on
 
 void CalculateCommandTest::failures() {
     QFETCH(QString, separator);

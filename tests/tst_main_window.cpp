@@ -118,6 +118,7 @@ void MainWindowTest::tabVisitsTheControlsInOrder() {
     QCOMPARE(visited, expected);
 }
 
+// clang-format off
 void MainWindowTest::enterAndEscapeRunNothing_data() {
     QTest::addColumn<QString>("focusOn");
     QTest::addColumn<int>("key");
@@ -127,6 +128,7 @@ void MainWindowTest::enterAndEscapeRunNothing_data() {
         QTest::addRow("Escape in %s", name) << QString(name) << int(Qt::Key_Escape);
     }
 }
+// clang-format on
 
 void MainWindowTest::enterAndEscapeRunNothing() {
     QFETCH(QString, focusOn);
@@ -142,6 +144,7 @@ void MainWindowTest::enterAndEscapeRunNothing() {
     QCOMPARE(box(Field::partyEach).text(), QString());
 }
 
+// clang-format off
 void MainWindowTest::calculatesThroughTheWidgets_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("cr");
@@ -149,31 +152,12 @@ void MainWindowTest::calculatesThroughTheWidgets_data() {
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("each");
-    QTest::newRow("from the road of one press") << "."
-                                                << "5"
-                                                << "4"
-                                                << "4"
-                                                << "1800"
-                                                << "450";
-    QTest::newRow("all blank") << "."
-                               << ""
-                               << ""
-                               << ""
-                               << "300"
-                               << "300";
-    QTest::newRow("share with 15 digits") << "."
-                                          << "1"
-                                          << "7"
-                                          << "3"
-                                          << "263"
-                                          << "87.6666666666667";
-    QTest::newRow("comma locale") << ","
-                                  << "4"
-                                  << "3"
-                                  << "4"
-                                  << "1350"
-                                  << "337,5";
+    QTest::newRow("from the road of one press") << "." << "5" << "4" << "4" << "1800" << "450";
+    QTest::newRow("all blank") << "." << "" << "" << "" << "300" << "300";
+    QTest::newRow("share with 15 digits") << "." << "1" << "7" << "3" << "263" << "87.6666666666667";
+    QTest::newRow("comma locale") << "," << "4" << "3" << "4" << "1350" << "337,5";
 }
+// clang-format on
 
 void MainWindowTest::calculatesThroughTheWidgets() {
     QFETCH(QString, separator);
@@ -194,6 +178,7 @@ void MainWindowTest::calculatesThroughTheWidgets() {
     QVERIFY(reported.isEmpty());
 }
 
+// clang-format off
 void MainWindowTest::reportsBadInput_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("cr");
@@ -203,56 +188,15 @@ void MainWindowTest::reportsBadInput_data() {
     QTest::addColumn<QString>("messageNames");
     QTest::addColumn<QString>("total"); // what the total box holds afterwards
 
-    QTest::newRow("CR not a number") << "."
-                                     << "four"
-                                     << "4"
-                                     << "4"
-                                     << "txtPartycr"
-                                     << "\"CR\""
-                                     << "";
-    QTest::newRow("CR of blanks") << "."
-                                  << "  "
-                                  << "4"
-                                  << "4"
-                                  << "txtPartycr"
-                                  << "\"CR\""
-                                  << "";
-    QTest::newRow("level not a number") << "."
-                                        << "4"
-                                        << "x"
-                                        << "4"
-                                        << "txtPartylvl"
-                                        << "\"Avg. Party Level\""
-                                        << "";
-    QTest::newRow("full stop under a comma locale") << ","
-                                                    << "4"
-                                                    << "2.5"
-                                                    << "4"
-                                                    << "txtPartylvl"
-                                                    << "2,5"
-                                                    << "";
-    QTest::newRow("size zero, total shown") << "."
-                                            << "4"
-                                            << "4"
-                                            << "0"
-                                            << "txtPartysize"
-                                            << "\"Party Size\" can't be 0"
-                                            << "1200";
-    QTest::newRow("size not a number, total shown") << "."
-                                                    << "4"
-                                                    << "4"
-                                                    << "many"
-                                                    << "txtPartysize"
-                                                    << "\"Party Size\""
-                                                    << "1200";
-    QTest::newRow("award too large") << "."
-                                     << "1e308"
-                                     << "1e308"
-                                     << "4"
-                                     << "txtPartylvl"
-                                     << "too large"
-                                     << "";
+    QTest::newRow("CR not a number") << "." << "four" << "4" << "4" << "txtPartycr" << "\"CR\"" << "";
+    QTest::newRow("CR of blanks") << "." << "  " << "4" << "4" << "txtPartycr" << "\"CR\"" << "";
+    QTest::newRow("level not a number") << "." << "4" << "x" << "4" << "txtPartylvl" << "\"Avg. Party Level\"" << "";
+    QTest::newRow("full stop under a comma locale") << "," << "4" << "2.5" << "4" << "txtPartylvl" << "2,5" << "";
+    QTest::newRow("size zero, total shown") << "." << "4" << "4" << "0" << "txtPartysize" << "\"Party Size\" can't be 0" << "1200";
+    QTest::newRow("size not a number, total shown") << "." << "4" << "4" << "many" << "txtPartysize" << "\"Party Size\"" << "1200";
+    QTest::newRow("award too large") << "." << "1e308" << "1e308" << "4" << "txtPartylvl" << "too large" << "";
 }
+// clang-format on
 
 void MainWindowTest::reportsBadInput() {
     QFETCH(QString, separator);

@@ -25,53 +25,34 @@ private slots:
     void formattedNumbersReadBack();
 };
 
+// clang-format off
 void NumberTextTest::readsNumbers_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
 
-    QTest::newRow(". whole") << "."
-                             << "4" << 4.0;
-    QTest::newRow(". fraction") << "."
-                                << "2.5" << 2.5;
-    QTest::newRow(". leading separator") << "."
-                                         << ".5" << 0.5;
-    QTest::newRow(". trailing separator") << "."
-                                          << "5." << 5.0;
-    QTest::newRow(". signs") << "."
-                             << "-2" << -2.0;
-    QTest::newRow(". plus sign") << "."
-                                 << "+3.25" << 3.25;
-    QTest::newRow(". blanks around") << "."
-                                     << "  7 \t" << 7.0;
-    QTest::newRow(". exponent") << "."
-                                << "1.5e3" << 1500.0;
-    QTest::newRow(". upper-case negative exponent") << "."
-                                                    << "25E-1" << 2.5;
-    QTest::newRow(". leading zeros") << "."
-                                     << "007" << 7.0;
-    QTest::newRow(". correctly rounded") << "."
-                                         << "0.1" << 0.1;
-    QTest::newRow(". largest double")
-        << "."
-        << "1.7976931348623157e308" << std::numeric_limits<double>::max();
-    QTest::newRow(". subnormal") << "."
-                                 << "5e-324" << std::numeric_limits<double>::denorm_min();
-    QTest::newRow(". underflow reads as 0") << "."
-                                            << "1e-400" << 0.0;
-    QTest::newRow(". underflow with many fraction zeros") << "."
-                                                          << "0.0001e-320" << 0.0;
-    QTest::newRow(". huge exponent of zero") << "."
-                                             << "0e99999999999999999999" << 0.0;
-    QTest::newRow(", fraction") << ","
-                                << "2,5" << 2.5;
-    QTest::newRow(", leading separator") << ","
-                                         << ",75" << 0.75;
-    QTest::newRow(", exponent") << ","
-                                << "-1,5E2" << -150.0;
-    QTest::newRow("multi-byte separator") << "\u066B"
-                                          << "3\u066B5" << 3.5;
+    QTest::newRow(". whole") << "." << "4" << 4.0;
+    QTest::newRow(". fraction") << "." << "2.5" << 2.5;
+    QTest::newRow(". leading separator") << "." << ".5" << 0.5;
+    QTest::newRow(". trailing separator") << "." << "5." << 5.0;
+    QTest::newRow(". signs") << "." << "-2" << -2.0;
+    QTest::newRow(". plus sign") << "." << "+3.25" << 3.25;
+    QTest::newRow(". blanks around") << "." << "  7 \t" << 7.0;
+    QTest::newRow(". exponent") << "." << "1.5e3" << 1500.0;
+    QTest::newRow(". upper-case negative exponent") << "." << "25E-1" << 2.5;
+    QTest::newRow(". leading zeros") << "." << "007" << 7.0;
+    QTest::newRow(". correctly rounded") << "." << "0.1" << 0.1;
+    QTest::newRow(". largest double") << "." << "1.7976931348623157e308" << std::numeric_limits<double>::max();
+    QTest::newRow(". subnormal") << "." << "5e-324" << std::numeric_limits<double>::denorm_min();
+    QTest::newRow(". underflow reads as 0") << "." << "1e-400" << 0.0;
+    QTest::newRow(". underflow with many fraction zeros") << "." << "0.0001e-320" << 0.0;
+    QTest::newRow(". huge exponent of zero") << "." << "0e99999999999999999999" << 0.0;
+    QTest::newRow(", fraction") << "," << "2,5" << 2.5;
+    QTest::newRow(", leading separator") << "," << ",75" << 0.75;
+    QTest::newRow(", exponent") << "," << "-1,5E2" << -150.0;
+    QTest::newRow("multi-byte separator") << "\u066B" << "3\u066B5" << 3.5;
 }
+// clang-format on
 
 void NumberTextTest::readsNumbers() {
     QFETCH(QString, separator);
@@ -82,67 +63,42 @@ void NumberTextTest::readsNumbers() {
     QCOMPARE(read, value);
 }
 
+// clang-format off
 void NumberTextTest::rejectsNonNumbers_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("empty") << "."
-                           << "";
-    QTest::newRow("blanks only") << "."
-                                 << "   ";
-    QTest::newRow("lone sign") << "."
-                               << "-";
-    QTest::newRow("lone separator") << "."
-                                    << ".";
-    QTest::newRow("sign and separator") << "."
-                                        << "+.";
-    QTest::newRow("two signs") << "."
-                               << "--4";
-    QTest::newRow("blank after sign") << "."
-                                      << "- 4";
-    QTest::newRow("blank inside") << "."
-                                  << "1 000";
-    QTest::newRow("comma under a full-stop locale") << "."
-                                                    << "1,5";
-    QTest::newRow("full stop under a comma locale") << ","
-                                                    << "2.5";
-    QTest::newRow("grouping") << ","
-                              << "1.000,5";
-    QTest::newRow("two separators") << "."
-                                    << "1.2.3";
-    QTest::newRow("exponent without digits") << "."
-                                             << "1e";
-    QTest::newRow("exponent sign without digits") << "."
-                                                  << "1e+";
-    QTest::newRow("exponent alone") << "."
-                                    << "e5";
-    QTest::newRow("inf") << "."
-                         << "inf";
-    QTest::newRow("Infinity") << "."
-                              << "Infinity";
-    QTest::newRow("NaN") << "."
-                         << "NaN";
-    QTest::newRow("hex") << "."
-                         << "0x10";
-    QTest::newRow("trailing letters") << "."
-                                      << "4xp";
-    QTest::newRow("too large") << "."
-                               << "1e309";
+    QTest::newRow("empty") << "." << "";
+    QTest::newRow("blanks only") << "." << "   ";
+    QTest::newRow("lone sign") << "." << "-";
+    QTest::newRow("lone separator") << "." << ".";
+    QTest::newRow("sign and separator") << "." << "+.";
+    QTest::newRow("two signs") << "." << "--4";
+    QTest::newRow("blank after sign") << "." << "- 4";
+    QTest::newRow("blank inside") << "." << "1 000";
+    QTest::newRow("comma under a full-stop locale") << "." << "1,5";
+    QTest::newRow("full stop under a comma locale") << "," << "2.5";
+    QTest::newRow("grouping") << "," << "1.000,5";
+    QTest::newRow("two separators") << "." << "1.2.3";
+    QTest::newRow("exponent without digits") << "." << "1e";
+    QTest::newRow("exponent sign without digits") << "." << "1e+";
+    QTest::newRow("exponent alone") << "." << "e5";
+    QTest::newRow("inf") << "." << "inf";
+    QTest::newRow("Infinity") << "." << "Infinity";
+    QTest::newRow("NaN") << "." << "NaN";
+    QTest::newRow("hex") << "." << "0x10";
+    QTest::newRow("trailing letters") << "." << "4xp";
+    QTest::newRow("too large") << "." << "1e309";
     QTest::newRow("too large by digits") << "." << QString(400, '9');
-    QTest::newRow("too large negative") << "."
-                                        << "-2e308";
-    QTest::newRow("Arabic-Indic digits") << "."
-                                         << "\u0664";
-    QTest::newRow("full-width digit") << "."
-                                      << "\uFF14";
-    QTest::newRow("right-to-left mark") << "."
-                                        << "\u200F4";
-    QTest::newRow("no-break space") << "."
-                                    << "\u00A04";
-    QTest::newRow("control character") << "."
-                                       << "4\x01";
+    QTest::newRow("too large negative") << "." << "-2e308";
+    QTest::newRow("Arabic-Indic digits") << "." << "\u0664";
+    QTest::newRow("full-width digit") << "." << "\uFF14";
+    QTest::newRow("right-to-left mark") << "." << "\u200F4";
+    QTest::newRow("no-break space") << "." << "\u00A04";
+    QTest::newRow("control character") << "." << "4\x01";
     QTest::newRow("embedded NUL") << "." << QString::fromUtf8("4\0", 2);
 }
+// clang-format on
 
 void NumberTextTest::rejectsNonNumbers() {
     QFETCH(QString, separator);
@@ -156,6 +112,7 @@ void NumberTextTest::rejectsNonNumbers() {
     }
 }
 
+// clang-format off
 void NumberTextTest::formats_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<double>("value");
@@ -181,6 +138,7 @@ void NumberTextTest::formats_data() {
     QTest::newRow("comma separator") << "," << 337.5 << "337,5";
     QTest::newRow("comma in exponent form") << "," << 1.5e-7 << "1,5E-07";
 }
+// clang-format on
 
 void NumberTextTest::formats() {
     QFETCH(QString, separator);
@@ -189,6 +147,7 @@ void NumberTextTest::formats() {
     QCOMPARE(QString::fromStdString(formatNumber(value, separator.toStdString())), text);
 }
 
+// clang-format off
 void NumberTextTest::formattedNumbersReadBack_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<double>("value");
@@ -197,6 +156,7 @@ void NumberTextTest::formattedNumbersReadBack_data() {
     QTest::newRow(". near the largest double") << "." << 1.2345678901234567e308;
     QTest::newRow(", smallest normal") << "," << std::numeric_limits<double>::min();
 }
+// clang-format on
 
 void NumberTextTest::formattedNumbersReadBack() {
     QFETCH(QString, separator);
