@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# What only a real window manager shows, checked on a private X server with openbox and
+# X11's own tools: taskbar entries, owners, maximize and minimize, centring, close requests.
+# Usage: desktop_test.sh PROGRAM
+set -uo pipefail
+
+program=$1
+work=$(mktemp -d)
+pids=()
+failures=0
+
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+check() { # description, command...
+    local what=$1
+    shift
+    if "$@"; then
+        echo "PASS   : $what"
+    else
+        echo "FAIL!  : $what"
+        failures=$((failures + 1))
+    fi
+}
+
+wait_until() { # timeout in tenths of a second, command...
+    local tries=$1
+    shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# A private X server on a free display, and a window manager on it.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_until 50 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_until 50 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    { echo "openbox did not start"; exit 1; }
+
+QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+app=$!
+pids+=($app)
+
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+wait_until 100 sh -c "xdotool search --onlyvisible --name '^XP Calculator\$' >/dev/null" ||
+    { echo "the calculator window did not appear"; cat "$work/program.log"; exit 1; }
+main=$(window_named "XP Calculator")
+
+prop() { xprop -id "$1" "$2" 2>/dev/null; }
+has_state() { prop "$1" _NET_WM_STATE | grep -q "$2"; }
+allows() { prop "$1" _NET_WM_ALLOWED_ACTIONS | grep -q "$2"; }
+no_owner() { prop "$1" WM_TRANSIENT_FOR | grep -q "not found"; }
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
+is_gone() { ! xwininfo -id "$1" >/dev/null 2>&1 || ! is_viewable "$1"; }
+geometry() { # x y width height of the client area
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+centred() { # window, width, height: the client area centred on the 1024 x 768 screen
+    local x y w h
+    read -r x y w h < <(geometry "$1")
+    [ "$w" = "$2" ] && [ "$h" = "$3" ] &&
+        (((2 * x + w - 1024) ** 2 <= 1 && (2 * y + h - 768) ** 2 <= 1))
+}
+snapshot() { xwd -silent -id "$1" >"$2"; }
+
+check "calculator: 184 x 184 and centred" centred "$main" 184 184
+check "calculator: cannot be resized" sh -c "xprop -id $main WM_NORMAL_HINTS | grep -q 'maximum size: 184 by 184'"
+check "calculator: cannot be maximized" eval '! allows "$main" MAXIMIZE'
+check "calculator: can be minimized" allows "$main" MINIMIZE
+check "calculator: has a taskbar entry" eval '! has_state "$main" SKIP_TASKBAR'
+
+xdotool windowminimize "$main"
+check "calculator: minimizes" wait_until 30 has_state "$main" _NET_WM_STATE_HIDDEN
+wmctrl -ia "$main"
+check "calculator: restores" wait_until 30 eval '! has_state "$main" _NET_WM_STATE_HIDDEN && is_viewable "$main"'
+check "calculator: active after restoring" wait_until 30 active_is "$main"
+
+click_at() { # window x y; a click right after the pointer moves can be lost
+    xdotool mousemove --window "$1" "$2" "$3"
+    sleep 0.2
+    xdotool click 1
+    sleep 0.1
+}
+click_about() { # "About Tolvark..." lies at (64, 160) and is 113 x 17 pixels.
+    sleep 0.3
+    click_at "$main" 120 168
+    wait_until 50 sh -c "xdotool search --onlyvisible --name '^About Tolvark...\$' >/dev/null"
+    window_named "About Tolvark..."
+}
+about=$(click_about)
+if [ -z "$about" ]; then
+    echo "FAIL!  : about: opens"
+    echo "Totals: the About window did not open; the remaining checks need it"
+    exit 1
+fi
+echo "PASS   : about: opens"
+check "about: 313 x 192 and centred" centred "$about" 313 192
+check "about: no taskbar entry" has_state "$about" _NET_WM_STATE_SKIP_TASKBAR
+check "about: not in the pager" has_state "$about" _NET_WM_STATE_SKIP_PAGER
+check "about: no owner window" no_owner "$about"
+check "about: cannot be maximized" eval '! allows "$about" MAXIMIZE'
+check "about: active" wait_until 30 active_is "$about"
+
+# Clicks and keys on the disabled calculator change nothing in it. The About window
+# covers the calculator, so it is moved aside first.
+wmctrl -ir "$about" -e 0,0,0,-1,-1
+wait_until 30 sh -c "xwininfo -id $about | grep -q 'Absolute upper-left X:  [0-9]\$'"
+xdotool mousemove 0 0
+sleep 0.3
+snapshot "$main" "$work/before.xwd"
+click_at "$main" 20 33 # the CR box
+xdotool type --delay 20 "123"
+click_at "$main" 120 96 # "Calculate XP"
+xdotool mousemove 0 0
+sleep 0.3
+snapshot "$main" "$work/after.xwd"
+check "calculator: clicks while disabled change nothing" \
+    eval 'test -s "$work/before.xwd" && cmp -s "$work/before.xwd" "$work/after.xwd"'
+check "about: comes forward when the calculator is clicked" wait_until 30 active_is "$about"
+
+# The window manager's close request for the calculator is refused while About is open.
+wmctrl -ic "$main"
+sleep 0.5
+check "calculator: refuses to close while About is open" is_viewable "$main"
+check "program: still running" kill -0 "$app"
+check "about: brought forward by the refused close" wait_until 30 active_is "$about"
+
+# Enter and Escape do nothing in the About window.
+wait_until 30 active_is "$about"
+xdotool key Return Escape
+sleep 0.3
+check "about: Enter and Escape do not close it" is_viewable "$about"
+
+wmctrl -ic "$about"
+check "about: closes" wait_until 30 is_gone "$about"
+check "calculator: active after About closes" wait_until 30 active_is "$main"
+
+# Reopened, it is a fresh window, centred again.
+again=$(click_about)
+check "about: reopens as a fresh window" test -n "$again" -a "$again" != "$about"
+if [ -n "$again" ]; then
+    check "about: centred again" centred "$again" 313 192
+    wait_until 30 active_is "$again"
+    xdotool key alt+F4
+    check "about: closes with Alt+F4" wait_until 30 is_gone "$again"
+fi
+
+wmctrl -ic "$main"
+check "program: closing the calculator ends it" wait_until 50 eval '! kill -0 "$app" 2>/dev/null'
+wait "$app"
+check "program: exits cleanly" test "$?" -eq 0
+
+if [ "$failures" -ne 0 ]; then
+    echo "program output:"
+    cat "$work/program.log"
+fi
+echo "Totals: failures $failures"
+exit $((failures != 0))
