@@ -30,7 +30,10 @@ public:
         return boxes_[index(field)]->text().toStdString();
     }
     void setText(Field field, const std::string& text) override {
-        boxes_[index(field)]->setText(QString::fromStdString(text));
+        QLineEdit* box = boxes_[index(field)];
+        box->setText(QString::fromStdString(text));
+        // Show a long share from its first digits, not its last.
+        box->setCursorPosition(0);
     }
 
 private:
