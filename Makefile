@@ -1,7 +1,7 @@
 # The two set-up commands are `make run` and `make test`; both install what is missing first.
 CTEST_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build build-release run test clean
+.PHONY: all deps build build-release run test package clean
 
 all: build-release
 
@@ -21,6 +21,10 @@ run: build-release
 
 test: build
 	ctest --preset dev -j $(CTEST_JOBS)
+
+# A Debian package of the optimised build, in build/release.
+package: build-release
+	cd build/release && cpack -G DEB
 
 clean:
 	rm -rf build

@@ -276,10 +276,17 @@ void MainWindowTest::staysReadableUnderADarkScheme() {
     start(".");
     type(Field::partyCr, "4");
 
+    // The rule is drawn dark: look at the device pixels under its middle.
     const QImage shot = window->grab().toImage();
     const auto* line = window->findChild<QFrame*>("Line1");
-    const QPoint onLine = line->mapTo(window.get(), QPoint(line->width() / 2, 0));
-    QVERIFY(relativeLuminance(shot.pixelColor(onLine)) < 0.05);
+    const QRectF onLine(line->mapTo(window.get(), QPoint(line->width() / 2, 0)), QSizeF(1, 1));
+    const QRect device =
+        QRectF(onLine.topLeft() * shot.devicePixelRatio(), onLine.size() * shot.devicePixelRatio())
+            .toAlignedRect();
+    double darkest = 1;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        darkest = std::min(darkest, relativeLuminance(shot.pixelColor(device.left(), y)));
+    QVERIFY(darkest < 0.05);
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         QCOMPARE(box(Field::partyCr).palette().color(group, QPalette::Base), QColor(242, 226, 193));
         QCOMPARE(box(Field::partyCr).palette().color(group, QPalette::Text), QColor(0, 0, 0));

@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
     // No display name: Qt would append it to every window caption.
     QApplication::setApplicationName(TOLVARK_PRODUCT_NAME);
     QApplication::setApplicationVersion(TOLVARK_VERSION);
+    QGuiApplication::setDesktopFileName(TOLVARK_APP_ID);
     QApplication::setWindowIcon(appearance::bookStackIcon());
     appearance::installFontSubstitutes();
 

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The Windows version record compiles with the MinGW resource compiler, and holds the
+# program's names, version and icon. Usage: windows_resource_test.sh VERSION.RC
+set -euo pipefail
+rc=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# No Windows headers here: the system's C preprocessor serves.
+x86_64-w64-mingw32-windres --preprocessor=cpp --preprocessor-arg=-DRC_INVOKED \
+    "$rc" -O res -o "$work/version.res"
+x86_64-w64-mingw32-windres -i "$work/version.res" -O rc -o "$work/decompiled.rc"
+
+failures=0
+expect() {
+    if grep -qF -- "$1" "$work/decompiled.rc"; then
+        echo "PASS   : $1"
+    else
+        echo "FAIL!  : $1"
+        failures=$((failures + 1))
+    fi
+}
+expect 'FILEVERSION 1, 0, 0, 0'
+expect 'PRODUCTVERSION 1, 0, 0, 0'
+expect 'VALUE "ProductName", "Tolvark XP Calculator"'
+expect 'VALUE "FileVersion", "1.00"'
+expect 'VALUE "ProductVersion", "1.00"'
+expect "VALUE \"InternalName\", \"Tolvark's XP Calculator\""
+expect 'FILETYPE 0x1'
+# The icon group with its two images, 32 and 16 pixels.
+expect '/* RT_GROUP_ICON */'
+icons=$(grep -c 'RT_ICON \*/' "$work/decompiled.rc")
+if [ "$icons" -eq 2 ]; then echo "PASS   : two icon images"; else
+    echo "FAIL!  : $icons icon images"; failures=$((failures + 1)); fi
+echo "Totals: failures $failures"
+exit $((failures != 0))

@@ -1,0 +1,165 @@
+#include "about_window.h"
+#include "appearance.h"
+#include "main_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+using award::Field;
+
+// What a screen reader is told about both windows.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void textBoxesAreNamedByTheirLabels_data();
+    void textBoxesAreNamedByTheirLabels();
+    void buttonsAreNamedAndDescribed_data();
+    void buttonsAreNamedAndDescribed();
+    void windowsAreFramesNamedByTheirCaptions();
+    void aboutTextIsReadable();
+    void disabledCalculatorIsReportedSo();
+
+private:
+    static QAccessibleInterface* accessible(QObject* object) {
+        return QAccessible::queryAccessibleInterface(object);
+    }
+    AboutWindow* openTheAboutWindow();
+
+    std::unique_ptr<MainWindow> window;
+};
+
+void AccessibilityTest::initTestCase() {
+    appearance::installFontSubstitutes();
+}
+
+void AccessibilityTest::init() {
+    window = std::make_unique<MainWindow>(".");
+    window->showAtStart();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void AccessibilityTest::cleanup() {
+    if (AboutWindow* about = openAboutWindow()) {
+        QCloseEvent close;
+        QApplication::sendEvent(about->windowHandle(), &close);
+    }
+    window.reset();
+}
+
+AboutWindow* AccessibilityTest::openTheAboutWindow() {
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdAbout"), Qt::LeftButton);
+    return openAboutWindow();
+}
+
+// clang-format off
+void AccessibilityTest::textBoxesAreNamedByTheirLabels_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("CR") << "txtPartycr" << "lblCr" << "CR" << "Enter Encounter's CR";
+    QTest::newRow("level") << "txtPartylvl" << "lblPl" << "Avg. Party Level" << "Enter the Party's Average Level";
+    QTest::newRow("size") << "txtPartysize" << "lblPartysize" << "Party Size" << "Enter The Party's Size";
+    QTest::newRow("total") << "txtPartytotal" << "lbl" << "XP Earned (Total)" << "The Total XP Earned";
+    QTest::newRow("each") << "txtPartyeach" << "lblPartytotal" << "XP Earned (Each)" << "The XP Earned for Each Party Member";
+}
+// clang-format on
+
+void AccessibilityTest::textBoxesAreNamedByTheirLabels() {
+    QFETCH(QString, box);
+    QFETCH(QString, label);
+    auto* edit = window->findChild<QLineEdit*>(box);
+    QAccessibleInterface* iface = accessible(edit);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QTEST(iface->text(QAccessible::Name), "name");
+    QTEST(iface->text(QAccessible::Description), "description");
+
+    // The label says what it labels, both ways.
+    QAccessibleInterface* labelIface = accessible(window->findChild<QLabel*>(label));
+    bool labelled = false;
+    for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+        labelled = labelled || other->object() == labelIface->object();
+    QVERIFY(labelled);
+}
+
+void AccessibilityTest::buttonsAreNamedAndDescribed_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("Calculate") << "cmdCalculate"
+                               << "Calculate XP"
+                               << "Click to Calculate XP Gained";
+    QTest::newRow("About") << "cmdAbout"
+                           << "About Tolvark..."
+                           << "";
+}
+
+void AccessibilityTest::buttonsAreNamedAndDescribed() {
+    QFETCH(QString, button);
+    QAccessibleInterface* iface = accessible(window->findChild<QPushButton*>(button));
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QTEST(iface->text(QAccessible::Name), "name");
+    QTEST(iface->text(QAccessible::Description), "description");
+    QVERIFY(iface->state().focusable);
+}
+
+void AccessibilityTest::windowsAreFramesNamedByTheirCaptions() {
+    QAccessibleInterface* main = accessible(window.get());
+    QCOMPARE(main->role(), QAccessible::Window);
+    QCOMPARE(main->text(QAccessible::Name), QString("XP Calculator"));
+
+    AboutWindow* about = openTheAboutWindow();
+    QVERIFY(about);
+    QAccessibleInterface* aboutIface = accessible(about);
+    QCOMPARE(aboutIface->role(), QAccessible::Window);
+    QCOMPARE(aboutIface->text(QAccessible::Name), QString("About Tolvark..."));
+}
+
+void AccessibilityTest::aboutTextIsReadable() {
+    AboutWindow* about = openTheAboutWindow();
+    QVERIFY(about);
+    QStringList read;
+    for (auto* label : about->findChildren<QLabel*>()) {
+        QAccessibleInterface* iface = accessible(label);
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        read << iface->text(QAccessible::Name);
+    }
+    const QString all = read.join('\n');
+    QVERIFY(all.contains("About Tolvark"));
+    QVERIFY(all.contains("contact Zorabin at:"));
+    QVERIFY(all.contains("June 2002."));
+    QVERIFY(all.contains('@'));
+}
+
+void AccessibilityTest::disabledCalculatorIsReportedSo() {
+    QAccessibleInterface* main = accessible(window.get());
+    QAccessibleInterface* cr = accessible(&window->textBox(Field::partyCr));
+    QVERIFY(!main->state().disabled);
+
+    AboutWindow* about = openTheAboutWindow();
+    QVERIFY(about);
+    QVERIFY(main->state().disabled);
+    QVERIFY(cr->state().disabled);
+
+    QCloseEvent close;
+    QApplication::sendEvent(about->windowHandle(), &close);
+    QVERIFY(!main->state().disabled);
+    QVERIFY(!cr->state().disabled);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
