@@ -1,7 +1,11 @@
-# The two set-up commands are `make run` and `make test`; both install what is missing first.
-CTEST_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+SHELL := /bin/bash
 
-.PHONY: all deps build build-release run test package clean
+# The two set-up commands are `make run` and `make test`; both install what is missing first.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 180
+FUZZ_TARGETS := fuzz_number_text fuzz_calculate
+
+.PHONY: all deps build build-release run test package sanitize fuzz bench clean
 
 all: build-release
 
@@ -20,11 +24,39 @@ run: build-release
 	build/release/ui/tolvark-xp-calculator
 
 test: build
-	ctest --preset dev -j $(CTEST_JOBS)
+	ctest --preset dev -j $(JOBS)
 
 # A Debian package of the optimised build, in build/release.
 package: build-release
 	cd build/release && cpack -G DEB
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS, from the committed seeds; what it finds stays in
+# build/fuzz/corpus-work.
+fuzz:
+	@scripts/install-deps clang libclang-rt-14-dev
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	@set -e; for target in $(FUZZ_TARGETS); do \
+	    name=$${target#fuzz_}; work=build/fuzz/corpus-work/$$name; mkdir -p $$work; \
+	    echo "== $$target for $(FUZZ_SECONDS) s"; \
+	    build/fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build/fuzz/ \
+	        $$work fuzz/corpus/$$name 2>&1 | grep -E '^(Done|stat::number_of_executed_units|==|SUMMARY|#[0-9]+ +(DONE|INITED))' ; \
+	    test $${PIPESTATUS[0]} -eq 0; \
+	done
+
+# Speed and memory figures; nothing here fails.
+bench: build-release
+	build/release/benchmarks/bench_calculate
+	bash benchmarks/run_startup_benchmark.sh build/release
+	bash -c 'source scripts/private-desktop.sh; pids=(); work=$$(mktemp -d); \
+	    start_private_desktop $$work && QT_QPA_PLATFORM=xcb build/release/benchmarks/bench_windows; \
+	    kill $${pids[@]}; rm -rf $$work' 2>&1 | grep -v XDG_RUNTIME_DIR
 
 clean:
 	rm -rf build

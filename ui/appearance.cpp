@@ -64,11 +64,15 @@ const QPixmap& parchment() {
 }
 
 QIcon bookStackIcon() {
-    loadResources();
-    QIcon icon;
-    for (int size : {16, 32, 64, 128})
-        icon.addFile(QStringLiteral(":/assets/icons/book-stack-%1.png").arg(size),
-                     QSize(size, size));
+    // Loaded once: every About window shows it again.
+    static const QIcon icon = [] {
+        loadResources();
+        QIcon sizes;
+        for (int size : {16, 32, 64, 128})
+            sizes.addFile(QStringLiteral(":/assets/icons/book-stack-%1.png").arg(size),
+                          QSize(size, size));
+        return sizes;
+    }();
     return icon;
 }
 

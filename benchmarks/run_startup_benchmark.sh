@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Start-up time (exec to the first window mapped and painted) and resident memory once
+# idle, for the calculator and for two floors, run by run in turn on a private X server
+# with a window manager. Prints medians and ratios; fails nothing.
+# Usage: run_startup_benchmark.sh BUILD_DIR [RUNS]
+set -euo pipefail
+build=$1
+runs=${2:-21}
+work=$(mktemp -d)
+pids=()
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../scripts/private-desktop.sh"
+start_private_desktop "$work"
+
+probe=$build/benchmarks/startup_probe
+declare -A program=(
+    [bare]=$build/benchmarks/floor_bare
+    [text]=$build/benchmarks/floor_text
+    [calculator]=$build/ui/tolvark-xp-calculator
+)
+order=(bare text calculator)
+export QT_QPA_PLATFORM=xcb
+for name in "${order[@]}"; do "$probe" "${program[$name]}" >/dev/null 2>&1 || true; done # warm
+
+for ((run = 1; run <= runs; run++)); do
+    for name in "${order[@]}"; do
+        "$probe" "${program[$name]}" 2>/dev/null >>"$work/$name" ||
+            echo "run $run of $name showed no window" >&2
+    done
+done
+
+median() { # column of a results file
+    sort -n -k"$2" "$1" | awk -v col="$2" '{v[NR] = $col} END {print v[int((NR + 1) / 2)]}'
+}
+echo "Start-up, median of $runs interleaved runs (exec to window mapped and painted):"
+for name in "${order[@]}"; do
+    printf '  %-10s %7.1f ms %8.1f MB resident\n' "$name" "$(median "$work/$name" 1)" \
+        "$(awk -v kib="$(median "$work/$name" 2)" 'BEGIN {print kib / 1024}')"
+done
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
+for floor in bare text; do
+    echo "  calculator / $floor floor: time $(ratio "$(median "$work/calculator" 1)" \
+        "$(median "$work/$floor" 1)") x, memory $(ratio "$(median "$work/calculator" 2)" \
+        "$(median "$work/$floor" 2)") x"
+done
+echo "  targets: within 1.05 x the text floor in time and in memory"
