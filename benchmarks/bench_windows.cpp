@@ -74,7 +74,6 @@ void stress(MainWindow& window) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    appearance::installFontSubstitutes();
     MainWindow window(".");
     window.setErrorReporter([](QWidget&, const QString&) {});
     window.showAtStart();

@@ -1,5 +1,4 @@
 #include "about_window.h"
-#include "appearance.h"
 #include "main_window.h"
 
 #include <QAccessible>
@@ -20,7 +19,6 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -40,10 +38,6 @@ private:
 
     std::unique_ptr<MainWindow> window;
 };
-
-void AccessibilityTest::initTestCase() {
-    appearance::installFontSubstitutes();
-}
 
 void AccessibilityTest::init() {
     window = std::make_unique<MainWindow>(".");

@@ -1,4 +1,3 @@
-#include "appearance.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -18,7 +17,6 @@ class HostileInputTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { appearance::installFontSubstitutes(); }
     void eachBadTextGetsAClearAnswer_data();
     void eachBadTextGetsAClearAnswer();
 };

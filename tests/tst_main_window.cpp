@@ -32,7 +32,6 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -62,10 +61,6 @@ private:
     std::unique_ptr<MainWindow> window;
     QStringList reported;
 };
-
-void MainWindowTest::initTestCase() {
-    appearance::installFontSubstitutes();
-}
 
 void MainWindowTest::init() {
     start(".");

@@ -1,5 +1,4 @@
 #include "about_window.h"
-#include "appearance.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -18,7 +17,6 @@ class StressTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { appearance::installFontSubstitutes(); }
     void manyCalculationsAndAboutWindows();
 };
 

@@ -33,11 +33,11 @@ AboutWindow::AboutWindow(MainWindow& mainWindow)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
+    const QFont bold = appearance::font("MS Sans Serif", 8.25, true);
     auto* canvas = new appearance::ParchmentCanvas(this);
+    canvas->setFont(bold);
     setCentralWidget(canvas);
     setFixedSize(313, 192);
-
-    const QFont bold = appearance::font("MS Sans Serif", 8.25, true);
     struct LabelSpec {
         const char* name;
         const char* text;

@@ -1,6 +1,8 @@
 #include "appearance.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -30,6 +32,29 @@ void loadResources() {
     Q_UNUSED(loaded);
 }
 
+// The named family if it is installed, else the first installed stand-in with its
+// metrics. Resolving here, once per family, spares the font matcher a search for a
+// family that is not there, and lets "Arial" and "MS Sans Serif" share one loaded font.
+QString installedFamily(const QString& family) {
+    static QHash<QString, QString> resolved;
+    auto found = resolved.constFind(family);
+    if (found != resolved.constEnd())
+        return *found;
+    // Liberation Sans has the metrics of Arial and is narrow enough for the captions;
+    // the default sans (DejaVu) is wider and would overflow three label boxes.
+    QString chosen = family;
+    if (!QFontDatabase::hasFamily(family)) {
+        for (const char* standIn : {"Liberation Sans", "Arimo", "Arial", "Helvetica"}) {
+            if (QFontDatabase::hasFamily(standIn)) {
+                chosen = standIn;
+                break;
+            }
+        }
+    }
+    resolved.insert(family, chosen);
+    return chosen;
+}
+
 void setForAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, role, colour);
@@ -37,26 +62,19 @@ void setForAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& 
 
 } // namespace
 
-void installFontSubstitutes() {
-    // Liberation Sans has the metrics of Arial and is narrow enough for the captions;
-    // the default sans (DejaVu) is wider and would overflow three label boxes.
-    const QStringList standIns{"Liberation Sans", "Arimo", "Arial", "Helvetica"};
-    QFont::insertSubstitutions("MS Sans Serif", standIns);
-    QFont::insertSubstitutions("Arial", standIns);
-}
-
 QFont font(const char* family, qreal pointSize, bool bold) {
-    QFont f(QString::fromLatin1(family));
+    QFont f(installedFamily(QString::fromLatin1(family)));
     f.setPointSizeF(pointSize);
     f.setBold(bold);
-    f.setStyleHint(QFont::SansSerif);
     return f;
 }
 
 const QPixmap& parchment() {
     static const QPixmap picture = [] {
         loadResources();
-        QImageReader reader(":/assets/parchment.jpg");
+        // Naming the format loads only the JPEG plugin, not every image plugin to probe.
+        QImageReader reader(":/assets/parchment.jpg", "JPEG");
+        reader.setAutoDetectImageFormat(false);
         reader.setClipRect(QRect(QPoint(0, 0), shownPartOfParchment));
         return QPixmap::fromImage(reader.read());
     }();
@@ -68,9 +86,19 @@ QIcon bookStackIcon() {
     static const QIcon icon = [] {
         loadResources();
         QIcon sizes;
-        for (int size : {16, 32, 64, 128})
-            sizes.addFile(QStringLiteral(":/assets/icons/book-stack-%1.png").arg(size),
-                          QSize(size, size));
+        // The larger pictures serve dense screens only; each costs more to decode than
+        // the two small ones together.
+        const bool dense = qApp && qApp->devicePixelRatio() > 1;
+        for (int size : {16, 32, 64, 128}) {
+            if (size > 32 && !dense)
+                break;
+            // PNG is built in; naming it, and not letting Qt guess, keeps it from loading
+            // every image plugin to ask each whether it can read the file.
+            QImageReader reader(QStringLiteral(":/assets/icons/book-stack-%1.png").arg(size),
+                                "PNG");
+            reader.setAutoDetectImageFormat(false);
+            sizes.addPixmap(QPixmap::fromImage(reader.read()));
+        }
         return sizes;
     }();
     return icon;

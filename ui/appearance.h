@@ -22,10 +22,8 @@ inline const QColor titleColour{128, 64, 64};
 inline const QColor labelColour{0, 0, 0};
 inline const QColor textBoxColour{242, 226, 193};
 
-// Where the named fonts are missing, metric-compatible ones stand in so that every
-// caption fits its box. Call once, after the application object exists.
-void installFontSubstitutes();
-
+// The named font, or where it is missing a metric-compatible one, so that every caption
+// fits its box.
 QFont font(const char* family, qreal pointSize, bool bold);
 
 // The parchment, decoded once per run. Only its top-left corner is ever shown.

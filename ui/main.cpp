@@ -11,7 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(TOLVARK_VERSION);
     QGuiApplication::setDesktopFileName(TOLVARK_APP_ID);
     QApplication::setWindowIcon(appearance::bookStackIcon());
-    appearance::installFontSubstitutes();
 
     MainWindow mainWindow(QLocale().decimalPoint());
     mainWindow.showAtStart();

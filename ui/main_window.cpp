@@ -57,12 +57,15 @@ MainWindow::MainWindow(QString decimalSeparator, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    auto* canvas = new appearance::ParchmentCanvas(this);
-    setCentralWidget(canvas);
-    setFixedSize(184, 184);
-
     const QFont plain = appearance::font("MS Sans Serif", 8.25, false);
     const QFont bold = appearance::font("MS Sans Serif", 8.25, true);
+
+    auto* canvas = new appearance::ParchmentCanvas(this);
+    // Set before the controls exist, so that none of them lays out its text in the
+    // desktop's font first.
+    canvas->setFont(plain);
+    setCentralWidget(canvas);
+    setFixedSize(184, 184);
 
     struct TextBoxSpec {
         Field field;
