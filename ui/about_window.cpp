@@ -38,12 +38,12 @@ AboutWindow::AboutWindow(MainWindow& mainWindow)
     canvas->setFont(bold);
     setCentralWidget(canvas);
     setFixedSize(313, 192);
-    struct LabelSpec {
+    struct LabelEntry {
         const char* name;
         const char* text;
         QRect place;
     };
-    const std::array<LabelSpec, 3> labels{{
+    const std::array<LabelEntry, 3> labels{{
         {"lblAbout1",
          "Tolvark's XP Calculator was created by Zorabin and is a small part of the whole "
          "Tolvark DM utility. If you found the XP Calculator useful and are interested about "
@@ -61,10 +61,10 @@ AboutWindow::AboutWindow(MainWindow& mainWindow)
     heading->setGeometry(twips(120, 120, 1695, 255));
     appearance::styleLabel(*heading, appearance::font("MS Sans Serif", 9.75, true),
                            appearance::titleColour);
-    for (const LabelSpec& spec : labels) {
-        auto* label = new QLabel(spec.text, canvas);
-        label->setObjectName(spec.name);
-        label->setGeometry(spec.place);
+    for (const LabelEntry& entry : labels) {
+        auto* label = new QLabel(entry.text, canvas);
+        label->setObjectName(entry.name);
+        label->setGeometry(entry.place);
         label->setWordWrap(true);
         appearance::styleLabel(*label, bold);
     }

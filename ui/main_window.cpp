@@ -67,14 +67,14 @@ MainWindow::MainWindow(QString decimalSeparator, QWidget* parent)
     setCentralWidget(canvas);
     setFixedSize(184, 184);
 
-    struct TextBoxSpec {
+    struct TextBoxEntry {
         Field field;
         const char* name;
         const char* toolTip;
         QRect place;
     };
     // In the order the Tab key moves through them, the buttons between.
-    const std::array<TextBoxSpec, 5> boxSpecs{{
+    const std::array<TextBoxEntry, 5> boxEntries{{
         {Field::partyCr, "txtPartycr", "Enter Encounter's CR", twips(120, 360, 375, 285)},
         {Field::partyLvl, "txtPartylvl", "Enter the Party's Average Level",
          twips(120, 720, 375, 285)},
@@ -83,13 +83,13 @@ MainWindow::MainWindow(QString decimalSeparator, QWidget* parent)
         {Field::partyEach, "txtPartyeach", "The XP Earned for Each Party Member",
          twips(120, 2040, 615, 285)},
     }};
-    for (const TextBoxSpec& spec : boxSpecs) {
+    for (const TextBoxEntry& entry : boxEntries) {
         auto* box = new QLineEdit(canvas);
-        box->setObjectName(spec.name);
-        box->setToolTip(spec.toolTip);
-        box->setGeometry(spec.place);
+        box->setObjectName(entry.name);
+        box->setToolTip(entry.toolTip);
+        box->setGeometry(entry.place);
         appearance::styleTextBox(*box, plain);
-        textBoxes_[index(spec.field)] = box;
+        textBoxes_[index(entry.field)] = box;
     }
 
     auto makeButton = [&](const char* name, const char* text, const QFont& font, QRect place) {
@@ -106,25 +106,25 @@ MainWindow::MainWindow(QString decimalSeparator, QWidget* parent)
     cmdCalculate_->setToolTip("Click to Calculate XP Gained");
     cmdAbout_ = makeButton("cmdAbout", "About Tolvark...", bold, twips(960, 2400, 1695, 255));
 
-    struct LabelSpec {
+    struct LabelEntry {
         const char* name;
         const char* text;
         QRect place;
         Field captions;
     };
-    const std::array<LabelSpec, 5> labelSpecs{{
+    const std::array<LabelEntry, 5> labelEntries{{
         {"lblCr", caption::challengeRating, twips(600, 360, 255, 285), Field::partyCr},
         {"lblPl", caption::averageLevel, twips(600, 720, 1455, 285), Field::partyLvl},
         {"lblPartysize", caption::partySize, twips(600, 1080, 975, 285), Field::partySize},
         {"lblPartytotal", caption::partyEach, twips(840, 2040, 1575, 285), Field::partyEach},
         {"lbl", caption::partyTotal, twips(840, 1680, 1575, 285), Field::partyTotal},
     }};
-    for (const LabelSpec& spec : labelSpecs) {
-        auto* label = new QLabel(spec.text, canvas);
-        label->setObjectName(spec.name);
-        label->setGeometry(spec.place);
+    for (const LabelEntry& entry : labelEntries) {
+        auto* label = new QLabel(entry.text, canvas);
+        label->setObjectName(entry.name);
+        label->setGeometry(entry.place);
         appearance::styleLabel(*label, bold);
-        label->setBuddy(textBoxes_[index(spec.captions)]);
+        label->setBuddy(textBoxes_[index(entry.captions)]);
     }
     auto* title = new QLabel("Tolvark's XP Calculator", canvas);
     title->setObjectName("lblXPCalc");
