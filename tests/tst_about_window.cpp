@@ -1,8 +1,6 @@
-#include "about_window.h"
-#include "main_window.h"
+#include "window_fixture.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -15,7 +13,7 @@
 
 using award::Field;
 
-class AboutWindowTest : public QObject {
+class AboutWindowTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -31,38 +29,14 @@ private slots:
     void refusesToCloseTheDisabledCalculator();
     void activatingTheDisabledCalculatorBringsAboutForward();
     void textFitsTheLabels();
-
-private:
-    AboutWindow* clickAbout();
-    void closeAbout(AboutWindow* about);
-
-    std::unique_ptr<MainWindow> window;
 };
 
 void AboutWindowTest::init() {
-    window = std::make_unique<MainWindow>(".");
-    window->showAtStart();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(startCalculator());
 }
 
 void AboutWindowTest::cleanup() {
-    if (AboutWindow* about = openAboutWindow())
-        closeAbout(about);
-    window.reset();
-}
-
-AboutWindow* AboutWindowTest::clickAbout() {
-    QTest::mouseClick(window->findChild<QPushButton*>("cmdAbout"), Qt::LeftButton);
-    AboutWindow* about = openAboutWindow();
-    if (about && !QTest::qWaitForWindowActive(about))
-        return nullptr;
-    return about;
-}
-
-void AboutWindowTest::closeAbout(AboutWindow* about) {
-    // A close request as the window manager sends it.
-    QCloseEvent close;
-    QApplication::sendEvent(about->windowHandle(), &close);
+    stopCalculator();
 }
 
 void AboutWindowTest::opensAndSwitchesTheCalculatorOff() {
@@ -98,7 +72,7 @@ void AboutWindowTest::closingHandsControlBack() {
 
     QPointer<AboutWindow> about = clickAbout();
     QVERIFY(about);
-    closeAbout(about);
+    requestClose(*about);
 
     QVERIFY(window->isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -114,7 +88,7 @@ void AboutWindowTest::reopeningCreatesAFreshWindow() {
     QPointer<AboutWindow> first = clickAbout();
     QVERIFY(first);
     first->move(0, 0);
-    closeAbout(first);
+    requestClose(*first);
     QTRY_VERIFY(!first);
 
     AboutWindow* second = clickAbout();
@@ -160,9 +134,7 @@ void AboutWindowTest::refusesToCloseTheDisabledCalculator() {
     AboutWindow* about = clickAbout();
     QVERIFY(about);
     window->activateWindow(); // the close box is clicked on the calculator's frame
-    QCloseEvent close;
-    QApplication::sendEvent(window->windowHandle(), &close);
-    QVERIFY(!close.isAccepted());
+    QVERIFY(!requestClose(*window));
     QVERIFY(window->isVisible());
     QTRY_VERIFY(about->isActiveWindow());
 }

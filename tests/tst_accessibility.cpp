@@ -1,9 +1,7 @@
-#include "about_window.h"
-#include "main_window.h"
+#include "window_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,7 +13,7 @@
 using award::Field;
 
 // What a screen reader is told about both windows.
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -34,28 +32,14 @@ private:
     static QAccessibleInterface* accessible(QObject* object) {
         return QAccessible::queryAccessibleInterface(object);
     }
-    AboutWindow* openTheAboutWindow();
-
-    std::unique_ptr<MainWindow> window;
 };
 
 void AccessibilityTest::init() {
-    window = std::make_unique<MainWindow>(".");
-    window->showAtStart();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(startCalculator());
 }
 
 void AccessibilityTest::cleanup() {
-    if (AboutWindow* about = openAboutWindow()) {
-        QCloseEvent close;
-        QApplication::sendEvent(about->windowHandle(), &close);
-    }
-    window.reset();
-}
-
-AboutWindow* AccessibilityTest::openTheAboutWindow() {
-    QTest::mouseClick(window->findChild<QPushButton*>("cmdAbout"), Qt::LeftButton);
-    return openAboutWindow();
+    stopCalculator();
 }
 
 // clang-format off
@@ -116,7 +100,7 @@ void AccessibilityTest::windowsAreFramesNamedByTheirCaptions() {
     QCOMPARE(main->role(), QAccessible::Window);
     QCOMPARE(main->text(QAccessible::Name), QString("XP Calculator"));
 
-    AboutWindow* about = openTheAboutWindow();
+    AboutWindow* about = clickAbout();
     QVERIFY(about);
     QAccessibleInterface* aboutIface = accessible(about);
     QCOMPARE(aboutIface->role(), QAccessible::Window);
@@ -124,7 +108,7 @@ void AccessibilityTest::windowsAreFramesNamedByTheirCaptions() {
 }
 
 void AccessibilityTest::aboutTextIsReadable() {
-    AboutWindow* about = openTheAboutWindow();
+    AboutWindow* about = clickAbout();
     QVERIFY(about);
     QStringList read;
     for (auto* label : about->findChildren<QLabel*>()) {
@@ -144,13 +128,12 @@ void AccessibilityTest::disabledCalculatorIsReportedSo() {
     QAccessibleInterface* cr = accessible(&window->textBox(Field::partyCr));
     QVERIFY(!main->state().disabled);
 
-    AboutWindow* about = openTheAboutWindow();
+    AboutWindow* about = clickAbout();
     QVERIFY(about);
     QVERIFY(main->state().disabled);
     QVERIFY(cr->state().disabled);
 
-    QCloseEvent close;
-    QApplication::sendEvent(about->windowHandle(), &close);
+    requestClose(*about);
     QVERIFY(!main->state().disabled);
     QVERIFY(!cr->state().disabled);
 }

@@ -57,6 +57,12 @@ private:
         box(field).setFocus();
         QTest::keyClicks(&box(field), text);
     }
+    void typeAndCalculate(const QString& cr, const QString& level, const QString& size) {
+        type(Field::partyCr, cr);
+        type(Field::partyLvl, level);
+        type(Field::partySize, size);
+        QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
+    }
 
     std::unique_ptr<MainWindow> window;
     QStringList reported;
@@ -160,10 +166,7 @@ void MainWindowTest::calculatesThroughTheWidgets() {
     QFETCH(QString, level);
     QFETCH(QString, size);
     start(separator);
-    type(Field::partyCr, cr);
-    type(Field::partyLvl, level);
-    type(Field::partySize, size);
-    QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
+    typeAndCalculate(cr, level, size);
 
     QTEST(box(Field::partyTotal).text(), "total");
     QTEST(box(Field::partyEach).text(), "each");
@@ -201,11 +204,8 @@ void MainWindowTest::reportsBadInput() {
     QFETCH(QString, badField);
     QFETCH(QString, messageNames);
     start(separator);
-    type(Field::partyCr, cr);
-    type(Field::partyLvl, level);
-    type(Field::partySize, size);
     box(Field::partyEach).setText("earlier");
-    QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
+    typeAndCalculate(cr, level, size);
 
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.first().contains(messageNames), qPrintable(reported.first()));

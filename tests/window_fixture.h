@@ -1,0 +1,45 @@
+#pragma once
+
+#include "about_window.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+// A calculator window shown and active, and the About window opened and closed as the
+// user and the window manager do it.
+class WindowFixture {
+public:
+    bool startCalculator(const QString& separator = ".") {
+        window = std::make_unique<MainWindow>(separator);
+        window->showAtStart();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
+    void stopCalculator() {
+        if (AboutWindow* about = openAboutWindow())
+            requestClose(*about);
+        window.reset();
+    }
+
+    // Clicks "About Tolvark..."; the About window once it is active, else null.
+    AboutWindow* clickAbout() {
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdAbout"), Qt::LeftButton);
+        AboutWindow* about = openAboutWindow();
+        return about && QTest::qWaitForWindowActive(about) ? about : nullptr;
+    }
+
+    // A close request as the window manager sends it.
+    static bool requestClose(QWidget& topLevel) {
+        QCloseEvent close;
+        QApplication::sendEvent(topLevel.windowHandle(), &close);
+        return close.isAccepted();
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
