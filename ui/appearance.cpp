@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QHash>
 #include <QIcon>
 #include <QImageReader>
@@ -124,6 +125,15 @@ void styleTextBox(QLineEdit& box, const QFont& font) {
     // Disabled (while the About window is open): still dark, but greyed.
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
     box.setPalette(palette);
+}
+
+void styleRule(QFrame& rule) {
+    rule.setFrameShape(QFrame::HLine);
+    rule.setFrameShadow(QFrame::Plain);
+    rule.setLineWidth(1);
+    QPalette palette = rule.palette();
+    setForAllGroups(palette, QPalette::WindowText, labelColour);
+    rule.setPalette(palette);
 }
 
 ParchmentCanvas::ParchmentCanvas(QWidget* parent)

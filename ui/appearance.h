@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPixmap;
@@ -37,6 +38,9 @@ void styleLabel(QLabel& label, const QFont& font, const QColor& colour = labelCo
 
 // The beige text box with dark text, readable under a dark desktop scheme too.
 void styleTextBox(QLineEdit& box, const QFont& font);
+
+// A plain one-pixel horizontal rule, dark on the parchment whatever the scheme.
+void styleRule(QFrame& rule);
 
 // A widget that paints the parchment, unscaled, from its top-left corner.
 class ParchmentCanvas : public QWidget {

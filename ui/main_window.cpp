@@ -135,16 +135,11 @@ MainWindow::MainWindow(QString decimalSeparator, QWidget* parent)
     cmdCalculate_->raise();
     cmdAbout_->raise();
 
+    // A one-pixel rule from (120, 1440) to (960, 1440) twips.
     auto* line = new QFrame(canvas);
     line->setObjectName("Line1");
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(1);
-    line->setGeometry(120 / 15, 1440 / 15, (960 - 120) / 15, 1);
-    QPalette linePalette = line->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        linePalette.setColor(group, QPalette::WindowText, appearance::labelColour);
-    line->setPalette(linePalette);
+    line->setGeometry(twips(120, 1440, 960 - 120, 15));
+    appearance::styleRule(*line);
 
     const auto box = [this](Field field) { return textBoxes_[index(field)]; };
     const std::array<QWidget*, 7> tabOrder{box(Field::partyCr),
