@@ -73,7 +73,7 @@ MainWindow::MainWindow(QString decimalSeparator, QWidget* parent)
         const char* toolTip;
         QRect place;
     };
-    // In the order the Tab key moves through them, the buttons between.
+    // In tab order, which puts "Calculate XP" between the inputs and the outputs.
     const std::array<TextBoxEntry, 5> boxEntries{{
         {Field::partyCr, "txtPartycr", "Enter Encounter's CR", twips(120, 360, 375, 285)},
         {Field::partyLvl, "txtPartylvl", "Enter the Party's Average Level",
