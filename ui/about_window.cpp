@@ -34,10 +34,8 @@ AboutWindow::AboutWindow(MainWindow& mainWindow)
                    Qt::WindowCloseButtonHint);
 
     const QFont bold = appearance::font("MS Sans Serif", 8.25, true);
-    auto* canvas = new appearance::ParchmentCanvas(this);
-    canvas->setFont(bold);
-    setCentralWidget(canvas);
-    setFixedSize(313, 192);
+    QWidget* canvas = appearance::setUpParchmentWindow(*this, QSize(313, 192), bold);
+
     struct LabelEntry {
         const char* name;
         const char* text;

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -145,6 +146,16 @@ ParchmentCanvas::ParchmentCanvas(QWidget* parent)
 void ParchmentCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, parchment());
+}
+
+QWidget* setUpParchmentWindow(QMainWindow& window, QSize clientSize, const QFont& controlFont) {
+    auto* canvas = new ParchmentCanvas(&window);
+    // Set before the controls exist, so that none of them lays out its text in the
+    // desktop's font first.
+    canvas->setFont(controlFont);
+    window.setCentralWidget(canvas);
+    window.setFixedSize(clientSize);
+    return canvas;
 }
 
 void centreOnScreen(QWidget& window) {

@@ -7,6 +7,7 @@
 
 class QFrame;
 class QLabel;
+class QMainWindow;
 class QLineEdit;
 class QPixmap;
 class QIcon;
@@ -50,6 +51,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// Gives the window a fixed client area of `clientSize` filled by a ParchmentCanvas, whose
+// font the controls then placed on it inherit. Returns the canvas.
+QWidget* setUpParchmentWindow(QMainWindow& window, QSize clientSize, const QFont& controlFont);
 
 // Centres the window on its screen's available area; call before it is first shown,
 // so that it is mapped there at once.

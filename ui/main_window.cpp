@@ -60,12 +60,7 @@ MainWindow::MainWindow(QString decimalSeparator, QWidget* parent)
     const QFont plain = appearance::font("MS Sans Serif", 8.25, false);
     const QFont bold = appearance::font("MS Sans Serif", 8.25, true);
 
-    auto* canvas = new appearance::ParchmentCanvas(this);
-    // Set before the controls exist, so that none of them lays out its text in the
-    // desktop's font first.
-    canvas->setFont(plain);
-    setCentralWidget(canvas);
-    setFixedSize(184, 184);
+    QWidget* canvas = appearance::setUpParchmentWindow(*this, QSize(184, 184), plain);
 
     struct TextBoxEntry {
         Field field;
