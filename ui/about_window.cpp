@@ -10,10 +10,6 @@
 
 #include <array>
 
-#ifndef TOLVARK_CONTACT_ADDRESS
-#define TOLVARK_CONTACT_ADDRESS "zorabin@tolvark.example"
-#endif
-
 using appearance::twips;
 
 namespace {
