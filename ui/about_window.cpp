@@ -24,7 +24,6 @@ AboutWindow::AboutWindow(MainWindow& mainWindow)
     setObjectName("frmAbout");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("About Tolvark...");
-    setWindowIcon(appearance::bookStackIcon());
     // A close box and a system menu; neither minimize nor maximize.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -84,25 +84,20 @@ const QPixmap& parchment() {
 }
 
 QIcon bookStackIcon() {
-    // Loaded once: every About window shows it again.
-    static const QIcon icon = [] {
-        loadResources();
-        QIcon sizes;
-        // The larger pictures serve dense screens only; each costs more to decode than
-        // the two small ones together.
-        const bool dense = qApp && qApp->devicePixelRatio() > 1;
-        for (int size : {16, 32, 64, 128}) {
-            if (size > 32 && !dense)
-                break;
-            // PNG is built in; naming it, and not letting Qt guess, keeps it from loading
-            // every image plugin to ask each whether it can read the file.
-            QImageReader reader(QStringLiteral(":/assets/icons/book-stack-%1.png").arg(size),
-                                "PNG");
-            reader.setAutoDetectImageFormat(false);
-            sizes.addPixmap(QPixmap::fromImage(reader.read()));
-        }
-        return sizes;
-    }();
+    loadResources();
+    QIcon icon;
+    // The larger pictures serve dense screens only; each costs more to decode than the two
+    // small ones together.
+    const bool dense = qApp && qApp->devicePixelRatio() > 1;
+    for (int size : {16, 32, 64, 128}) {
+        if (size > 32 && !dense)
+            break;
+        // PNG is built in; naming it, and not letting Qt guess, keeps it from loading every
+        // image plugin to ask each whether it can read the file.
+        QImageReader reader(QStringLiteral(":/assets/icons/book-stack-%1.png").arg(size), "PNG");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 

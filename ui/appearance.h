@@ -31,7 +31,8 @@ QFont font(const char* family, qreal pointSize, bool bold);
 // The parchment, decoded once per run. Only its top-left corner is ever shown.
 const QPixmap& parchment();
 
-// The book-stack icon, at every size it is drawn in.
+// The book-stack icon, the program's own, at the sizes this screen draws it in. Set it
+// once, on the application: every window shows it.
 QIcon bookStackIcon();
 
 // Black (or `colour`) text on the parchment, whatever the desktop's colour scheme.

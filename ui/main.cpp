@@ -10,6 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(TOLVARK_PRODUCT_NAME);
     QApplication::setApplicationVersion(TOLVARK_VERSION);
     QGuiApplication::setDesktopFileName(TOLVARK_APP_ID);
+    // Both windows show the program's icon.
     QApplication::setWindowIcon(appearance::bookStackIcon());
 
     MainWindow mainWindow(QLocale().decimalPoint());

@@ -52,7 +52,6 @@ MainWindow::MainWindow(QString decimalSeparator, QWidget* parent)
     , reportError_(showWarning) {
     setObjectName("frmMain");
     setWindowTitle("XP Calculator");
-    setWindowIcon(appearance::bookStackIcon());
     // A fixed border that can be minimized but not maximized.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
