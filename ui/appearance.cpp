@@ -132,16 +132,25 @@ void styleRule(QFrame& rule) {
     rule.setPalette(palette);
 }
 
-ParchmentCanvas::ParchmentCanvas(QWidget* parent)
-    : QWidget(parent) {
-    // The picture covers the whole window, so nothing needs erasing first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+namespace {
 
-void ParchmentCanvas::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, parchment());
-}
+// Paints the parchment, unscaled, from its top-left corner.
+class ParchmentCanvas : public QWidget {
+public:
+    explicit ParchmentCanvas(QWidget* parent)
+        : QWidget(parent) {
+        // The picture covers the whole window, so nothing needs erasing first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, parchment());
+    }
+};
+
+} // namespace
 
 QWidget* setUpParchmentWindow(QMainWindow& window, QSize clientSize, const QFont& controlFont) {
     auto* canvas = new ParchmentCanvas(&window);

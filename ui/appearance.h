@@ -3,13 +3,13 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
-#include <QWidget>
 
 class QFrame;
 class QLabel;
 class QMainWindow;
 class QLineEdit;
 class QPixmap;
+class QWidget;
 class QIcon;
 
 // The look shared by both windows: the layout unit, the pictures, fonts and colours.
@@ -44,16 +44,7 @@ void styleTextBox(QLineEdit& box, const QFont& font);
 // A plain one-pixel horizontal rule, dark on the parchment whatever the scheme.
 void styleRule(QFrame& rule);
 
-// A widget that paints the parchment, unscaled, from its top-left corner.
-class ParchmentCanvas : public QWidget {
-public:
-    explicit ParchmentCanvas(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// Gives the window a fixed client area of `clientSize` filled by a ParchmentCanvas, whose
+// Gives the window a fixed client area of `clientSize` filled by the parchment, whose
 // font the controls then placed on it inherit. Returns the canvas.
 QWidget* setUpParchmentWindow(QMainWindow& window, QSize clientSize, const QFont& controlFont);
 

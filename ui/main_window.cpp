@@ -95,10 +95,12 @@ MainWindow::MainWindow(QString decimalSeparator, QWidget* parent)
         button->setAutoDefault(false);
         return button;
     };
-    cmdCalculate_ = makeButton("cmdCalculate", "Calculate XP",
-                               appearance::font("Arial", 8.25, true), twips(960, 1320, 1695, 255));
-    cmdCalculate_->setToolTip("Click to Calculate XP Gained");
-    cmdAbout_ = makeButton("cmdAbout", "About Tolvark...", bold, twips(960, 2400, 1695, 255));
+    QPushButton* cmdCalculate =
+        makeButton("cmdCalculate", "Calculate XP", appearance::font("Arial", 8.25, true),
+                   twips(960, 1320, 1695, 255));
+    cmdCalculate->setToolTip("Click to Calculate XP Gained");
+    QPushButton* cmdAbout =
+        makeButton("cmdAbout", "About Tolvark...", bold, twips(960, 2400, 1695, 255));
 
     struct LabelEntry {
         const char* name;
@@ -126,8 +128,8 @@ MainWindow::MainWindow(QString decimalSeparator, QWidget* parent)
     appearance::styleLabel(*title, appearance::font("MS Sans Serif", 9.75, true),
                            appearance::titleColour);
     // The buttons lie above the labels where their boxes overlap.
-    cmdCalculate_->raise();
-    cmdAbout_->raise();
+    cmdCalculate->raise();
+    cmdAbout->raise();
 
     // A one-pixel rule from (120, 1440) to (960, 1440) twips.
     auto* line = new QFrame(canvas);
@@ -139,18 +141,16 @@ MainWindow::MainWindow(QString decimalSeparator, QWidget* parent)
     const std::array<QWidget*, 7> tabOrder{box(Field::partyCr),
                                            box(Field::partyLvl),
                                            box(Field::partySize),
-                                           cmdCalculate_,
+                                           cmdCalculate,
                                            box(Field::partyTotal),
                                            box(Field::partyEach),
-                                           cmdAbout_};
+                                           cmdAbout};
     for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
 
-    connect(cmdCalculate_, &QPushButton::clicked, this, &MainWindow::cmdCalculateClick);
-    connect(cmdAbout_, &QPushButton::clicked, this, &MainWindow::cmdAboutClick);
+    connect(cmdCalculate, &QPushButton::clicked, this, &MainWindow::cmdCalculateClick);
+    connect(cmdAbout, &QPushButton::clicked, this, &MainWindow::cmdAboutClick);
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::setErrorReporter(ErrorReporter reporter) {
     reportError_ = std::move(reporter);

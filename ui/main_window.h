@@ -10,7 +10,6 @@
 #include <functional>
 
 class QLineEdit;
-class QPushButton;
 
 // frmMain, the calculator window: three inputs, "Calculate XP", two outputs and the
 // button that opens the About window. The award logic lives in award/; this window only
@@ -24,7 +23,6 @@ public:
     using ErrorReporter = std::function<void(QWidget& window, const QString& message)>;
 
     explicit MainWindow(QString decimalSeparator, QWidget* parent = nullptr);
-    ~MainWindow() override;
 
     void setErrorReporter(ErrorReporter reporter);
 
@@ -54,7 +52,5 @@ private:
     QString decimalSeparator_;
     ErrorReporter reportError_;
     std::array<QLineEdit*, 5> textBoxes_{};
-    QPushButton* cmdCalculate_ = nullptr;
-    QPushButton* cmdAbout_ = nullptr;
     QPointer<QWidget> focusBeforeDisabling_;
 };
