@@ -127,8 +127,13 @@ double readNumber(std::string_view text, std::string_view decimalSeparator,
 
 std::string formatNumber(double value, std::string_view decimalSeparator) {
     constexpr int significantDigits = 15;
-    if (value == 0 || !std::isfinite(value))
-        return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf"));
+    if (value == 0)
+        return "0"; // negative zero too
+    // Callers format finite numbers only; this keeps the digit handling below safe.
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-Inf" : "Inf";
 
     // "-d.ddddddddddddddde+XXX", correctly rounded to 15 significant digits.
     std::array<char, 40> buffer{};
