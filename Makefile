@@ -53,10 +53,7 @@ fuzz:
 # Speed and memory figures; nothing here fails.
 bench: build-release
 	build/release/benchmarks/bench_calculate
-	bash benchmarks/run_startup_benchmark.sh build/release
-	bash -c 'source scripts/private-desktop.sh; pids=(); work=$$(mktemp -d); \
-	    start_private_desktop $$work && QT_QPA_PLATFORM=xcb build/release/benchmarks/bench_windows; \
-	    kill $${pids[@]}; rm -rf $$work' 2>&1 | grep -v XDG_RUNTIME_DIR
+	bash benchmarks/run_desktop_benchmarks.sh build/release
 
 clean:
 	rm -rf build

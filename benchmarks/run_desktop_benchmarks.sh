@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Start-up time (exec to the first window mapped and painted) and resident memory once
-# idle, for the calculator and for two floors, run by run in turn on a private X server
-# with a window manager. Prints medians and ratios; fails nothing.
-# Usage: run_startup_benchmark.sh BUILD_DIR [RUNS]
+# The figures that need a real display, on a private X server with a window manager:
+# start-up time (exec to the first window mapped and painted) and resident memory once
+# idle, for the calculator and two floors run by run in turn; then the About window's
+# opening time and memory across a stress run. Prints figures; fails nothing.
+# Usage: run_desktop_benchmarks.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=$1
 runs=${2:-21}
@@ -44,3 +45,6 @@ for floor in bare text; do
         "$(median "$work/$floor" 2)") x"
 done
 echo "  targets: within 1.05 x the text floor in time and in memory"
+
+echo
+"$build/benchmarks/bench_windows" 2>&1 | grep -v XDG_RUNTIME_DIR
