@@ -12,7 +12,7 @@ import struct
 from io import BytesIO
 from pathlib import Path
 
-from PIL import Image, ImageFilter
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 HERE = Path(__file__).resolve().parent
 
@@ -162,6 +162,205 @@ def icon_image(art):
     return image
 
 
+# The larger icons are drawn at their own size from shapes, in the same 16 colours. Their
+# layout is measured on the 32 px art's grid (one unit is one of its pixels), so they keep its
+# composition; outlines, marks and edges are sized for each icon, so a large icon gains detail
+# instead of turning blocky.
+LARGE_ICON_SIZES = (48, 64, 128, 256)
+BLACK, WHITE, SILVER, GREY = PALETTE["k"], PALETTE["w"], PALETTE["s"], PALETTE["d"]
+GREEN, YELLOW = PALETTE["g"], PALETTE["y"]
+
+
+class IconCanvas:
+    """A transparent icon of one size, painted only in palette colours without smoothing."""
+
+    def __init__(self, size):
+        self.size = size
+        self.scale = size / 32
+        self.line = max(1, round(size / 40))  # outline width in pixels
+        self.fine = round(self.scale / 4)  # width of the finest details; 0 when too small
+        self.image = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+        self.pen = ImageDraw.Draw(self.image)
+
+    def px(self, units):
+        return round(units * self.scale)
+
+    def span(self, units):
+        """A length in pixels, never less than one."""
+        return max(1, round(units * self.scale))
+
+    def line_start(self, centre):
+        """The first pixel of an outline whose middle runs along `centre` (in units)."""
+        return round(centre * self.scale - self.line / 2)
+
+    def rect(self, x0, y0, x1, y1, colour):
+        if x1 > x0 and y1 > y0:
+            self.pen.rectangle((x0, y0, x1 - 1, y1 - 1), fill=(*colour, 255))
+
+    def rect_mask(self, x0, y0, x1, y1):
+        mask = Image.new("L", self.image.size)
+        if x1 > x0 and y1 > y0:
+            ImageDraw.Draw(mask).rectangle((x0, y0, x1 - 1, y1 - 1), fill=255)
+        return mask
+
+    def polygon_mask(self, points):
+        mask = Image.new("L", self.image.size)
+        # A pixel is filled when its centre lies inside the shape.
+        ImageDraw.Draw(mask).polygon([(x * self.scale - 0.5, y * self.scale - 0.5)
+                                      for x, y in points], fill=255)
+        return mask
+
+    def paint(self, mask, colour):
+        self.image.paste((*colour, 255), (0, 0), mask)
+
+
+def mask_and(a, b):
+    return ImageChops.darker(a, b)
+
+
+def mask_minus(a, b):
+    return ImageChops.darker(a, ImageChops.invert(b))
+
+
+def erode(mask, across, down=None):
+    """Shrinks a shape by `across` pixels at its sides and `down` at its top and bottom."""
+    down = across if down is None else down
+    narrowed = mask
+    for dx in range(-across, across + 1):
+        narrowed = ImageChops.darker(narrowed, ImageChops.offset(mask, dx, 0))
+    shrunk = narrowed
+    for dy in range(-down, down + 1):
+        shrunk = ImageChops.darker(shrunk, ImageChops.offset(narrowed, 0, dy))
+    return shrunk
+
+
+def above_bottom_edge(mask, depth):
+    """The part of a shape within `depth` pixels above one of its lower edges."""
+    return mask_minus(mask, ImageChops.offset(mask, 0, -depth))
+
+
+def draw_closed_book(canvas, box, cover, gloss, label_top, tail_top=None):
+    """A book lying flat, its spine towards us with a label near the left end, and its tail
+    at the right showing the page edges between the boards. The box gives the middles of the
+    outlines, in units, so books stacked on each other share one outline."""
+    c, t = canvas, canvas.line
+    left, top, right, bottom = box
+    x0, y0 = c.line_start(left), c.line_start(top)
+    x1, y1 = c.line_start(right) + t, c.line_start(bottom) + t
+    inner_top, inner_bottom = y0 + t, y1 - t
+    c.rect(x0, y0, x1, y1, BLACK)
+    c.rect(x0 + t, inner_top, x1 - t, inner_bottom, cover)
+    tail = c.line_start(right - 3)  # the spine's corner; the tail lies to its right
+    if gloss and c.fine:
+        # Light caught along the rounded top of the spine.
+        c.rect(x0 + t, inner_top + c.fine, tail, inner_top + 2 * c.fine, gloss)
+    if c.fine:
+        # Gilt bands across the spine near each end.
+        for band in (c.px(left + 3.5), tail - c.px(1.5)):
+            c.rect(band, inner_top, band + c.fine, inner_bottom, YELLOW)
+    label_x, label_height = max(x0 + t, c.px(left + 0.5)), c.span(1)
+    label_y = min(c.px(label_top), inner_bottom - label_height)
+    c.rect(label_x, label_y, label_x + c.span(2), label_y + label_height, YELLOW)
+
+    tail_y0 = inner_top if tail_top is None else max(inner_top, c.px(tail_top))
+    c.rect(tail, tail_y0, tail + t, inner_bottom, BLACK)
+    pages_top, pages_bottom = tail_y0 + c.fine, inner_bottom - c.fine  # boards above, below
+    shade_end = c.px(right - 1.5)  # the nearer half of the page edges lies in shadow
+    c.rect(tail + t, pages_top, shade_end, pages_bottom, SILVER)
+    c.rect(shade_end, pages_top, x1 - t, pages_bottom, WHITE)
+    if c.fine:
+        step = max(2, c.fine + 1)
+        for y in range(pages_top + step, pages_bottom - 1, step):
+            c.rect(tail + t, y, shade_end, y + 1, GREY)
+            c.rect(shade_end, y, x1 - t, y + 1, SILVER)
+
+
+def open_pages_outline():
+    """The outer edge of the open book's pages, in units: two humped pages meeting at the
+    spine, their page edges sagging towards it underneath."""
+    def top(x):  # the left page's upper edge, highest a third of the way in from the spine
+        if x <= 11:
+            return 11.5 - 7.5 * math.sqrt(max(0.0, 1 - ((x - 11) / 9) ** 2))
+        return 7 - 3 * math.sqrt(max(0.0, 1 - ((x - 11) / 5.5) ** 2))
+
+    def under(x):  # the left page block's lower edge
+        return 15 + 2 * (x - 2) / 14.5
+
+    steps = 96
+    xs = [2 + 14.5 * i / steps for i in range(steps + 1)]
+    left_top = [(x, top(x)) for x in xs]
+    left_under = [(x, under(x)) for x in xs]
+    mirror = [(33 - x, y) for x, y in reversed(left_top)]  # the right page is its mirror
+    mirror_under = [(33 - x, y) for x, y in left_under]
+    return [(2, 15)] + left_top + mirror + [(31, 15)] + mirror_under[1:] + list(
+        reversed(left_under))[1:]
+
+
+def draw_open_pages(canvas, rng):
+    c, t = canvas, canvas.line
+    outline = c.polygon_mask(open_pages_outline())
+    c.paint(outline, BLACK)
+    inside = erode(outline, t)
+    c.paint(inside, WHITE)
+
+    # The edges of the leaves below each page; at larger sizes, single leaves show.
+    depth = c.span(1)
+    edges = above_bottom_edge(inside, depth)
+    c.paint(edges, SILVER)
+    leaf = max(2, c.fine + 1)
+    for d in range(leaf, depth, leaf):
+        c.paint(mask_minus(above_bottom_edge(inside, d), above_bottom_edge(inside, d - 1)),
+                WHITE)
+
+    spine = c.line_start(16.5)
+    gutter = c.fine  # the pages darken where they curve down into the spine
+    if gutter:
+        c.paint(mask_and(mask_minus(inside, edges),
+                         c.rect_mask(spine - gutter, 0, spine + t + gutter, c.size)), SILVER)
+    c.paint(mask_and(outline, c.rect_mask(spine, 0, spine + t, c.size)), BLACK)
+
+    # Lines of green writing, kept clear of the page's edges and of the spine.
+    page = mask_minus(mask_minus(inside, edges),
+                      c.rect_mask(spine - gutter, 0, spine + t + gutter, c.size))
+    page = erode(page, c.span(1.3), c.span(0.8))
+    stroke = max(1, round(c.scale / 2))
+    pitch = stroke + max(1, round(c.scale * 0.6))
+    filled = page.load()
+    for first, last in ((0, spine), (spine + t, c.size)):
+        for y in range(c.px(7), c.px(13) - stroke + 1, pitch):
+            run = [x for x in range(first, last)
+                   if all(filled[x, y + i] for i in range(stroke))]
+            if len(run) < c.span(3):
+                continue
+            x, end = run[0], run[-1] + 1 - rng.randrange(c.span(2.5))
+            while x < end:
+                word = min(rng.randint(c.span(1.2), c.span(3.5)), end - x)
+                if word < c.span(0.8):
+                    break
+                c.rect(x, y, x + word, y + stroke, GREEN)
+                x += word + rng.randint(c.span(0.6), c.span(1.1))
+
+
+def draw_book_stack(size):
+    """The book-stack icon drawn at `size` pixels, laid out like the 32 px art."""
+    canvas = IconCanvas(size)
+    rng = random.Random(2000 + size)
+    # From the bottom up: olive, green and navy books, then the open maroon one.
+    draw_closed_book(canvas, (1.5, 27.5, 31.5, 30.5), PALETTE["o"], PALETTE["y"], 29)
+    draw_closed_book(canvas, (1.5, 23.5, 30.5, 27.5), PALETTE["g"], PALETTE["l"], 25)
+    draw_closed_book(canvas, (2.5, 19.5, 30.5, 23.5), PALETTE["n"], PALETTE["b"], 21)
+    draw_closed_book(canvas, (3.5, 14.5, 30.5, 19.5), PALETTE["m"], None, 17, tail_top=17)
+    draw_open_pages(canvas, rng)
+    return canvas.image
+
+
+def check_icon_colours(image):
+    """Every pixel must be one of the 16 colours, fully opaque, or fully transparent."""
+    allowed = {(*colour, 255) for colour in COLOURS}
+    stray = {p for p in image.getdata() if p not in allowed and p[3] != 0}
+    assert not stray, f"{image.width} px icon has colours outside the palette: {stray}"
+
+
 def ico_entry(image):
     """One 4-bit (16-colour) icon image with its transparency mask, as in a .ico file."""
     size = image.width
@@ -206,13 +405,14 @@ def draw_icons():
     icons.mkdir(exist_ok=True)
     small.save(icons / "book-stack-16.png", optimize=True)
     large.save(icons / "book-stack-32.png", optimize=True)
-    # Larger sizes for dense screens and menus, enlarged by whole factors so the pixel art
-    # stays crisp.
-    for size, source in ((48, small), (64, large), (128, large), (256, large)):
-        source.resize((size, size), Image.NEAREST).save(icons / f"book-stack-{size}.png",
-                                                         optimize=True)
+    # Larger sizes for dense screens, menus and software centres, each drawn at its own size.
+    for size in LARGE_ICON_SIZES:
+        image = draw_book_stack(size)
+        check_icon_colours(image)
+        image.save(icons / f"book-stack-{size}.png", optimize=True)
     write_ico(icons / "book-stack.ico", [large, small])
-    print("icons: 16, 32, 48, 64, 128, 256 and book-stack.ico")
+    sizes = ", ".join(str(size) for size in LARGE_ICON_SIZES)
+    print(f"icons: 16, 32 (hand-drawn), {sizes} (drawn) and book-stack.ico")
 
 
 if __name__ == "__main__":

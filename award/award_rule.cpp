@@ -61,6 +61,12 @@ const char* describe(InputErrorCause cause) {
         return "the average level is not a number";
     case InputErrorCause::partySizeNotANumber:
         return "the party size is not a number";
+    case InputErrorCause::challengeRatingTooLarge:
+        return "the challenge rating is too large";
+    case InputErrorCause::averageLevelTooLarge:
+        return "the average level is too large";
+    case InputErrorCause::partySizeTooLarge:
+        return "the party size is too large";
     case InputErrorCause::partySizeZero:
         return "the party size is zero";
     case InputErrorCause::awardTooLarge:

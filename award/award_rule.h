@@ -9,6 +9,9 @@ enum class InputErrorCause {
     challengeRatingNotANumber,
     averageLevelNotANumber,
     partySizeNotANumber,
+    challengeRatingTooLarge, // a number, but beyond what a double holds
+    averageLevelTooLarge,
+    partySizeTooLarge,
     partySizeZero,
     awardTooLarge, // a step of the award overflowed: the CR or the level is far too large
     shareTooLarge, // the total divided by the party size overflowed: the size is too near 0

@@ -9,6 +9,13 @@ void fillIfBlank(CalculatorFields& fields, Field field, const char* defaultText)
         fields.setText(field, defaultText);
 }
 
+constexpr NumberFailures crFailures{InputErrorCause::challengeRatingNotANumber,
+                                    InputErrorCause::challengeRatingTooLarge};
+constexpr NumberFailures levelFailures{InputErrorCause::averageLevelNotANumber,
+                                       InputErrorCause::averageLevelTooLarge};
+constexpr NumberFailures sizeFailures{InputErrorCause::partySizeNotANumber,
+                                      InputErrorCause::partySizeTooLarge};
+
 } // namespace
 
 void runCalculate(CalculatorFields& fields, std::string_view decimalSeparator) {
@@ -21,16 +28,13 @@ void runCalculate(CalculatorFields& fields, std::string_view decimalSeparator) {
     const std::string sizeText = fields.text(Field::partySize);
 
     AwardInput input;
-    input.averageLevel =
-        readNumber(levelText, decimalSeparator, InputErrorCause::averageLevelNotANumber);
-    input.challengeRating =
-        readNumber(crText, decimalSeparator, InputErrorCause::challengeRatingNotANumber);
+    input.averageLevel = readNumber(levelText, decimalSeparator, levelFailures);
+    input.challengeRating = readNumber(crText, decimalSeparator, crFailures);
     const AwardResult award = computeAward(input);
     fields.setText(Field::partyTotal, formatNumber(award.totalXp, decimalSeparator));
 
     // The size is read only once the total is on screen, so a bad size still shows it.
-    const double partySize =
-        readNumber(sizeText, decimalSeparator, InputErrorCause::partySizeNotANumber);
+    const double partySize = readNumber(sizeText, decimalSeparator, sizeFailures);
     fields.setText(Field::partyEach,
                    formatNumber(shareOf(award.totalXp, partySize), decimalSeparator));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "award_rule.h"
+#include "number_text.h"
 
 #include <string>
 #include <string_view>
@@ -24,18 +25,6 @@ public:
     virtual std::string text(Field field) const = 0;
     virtual void setText(Field field, const std::string& text) = 0;
 };
-
-// Reads a decimal number as the user's locale writes it: blanks around it, an optional
-// sign, digits with `decimalSeparator` and a fraction, an optional exponent. Anything
-// else, or a value too large for a double, throws InputError(`causeIfNotANumber`).
-// A value too small to represent reads as zero.
-double readNumber(std::string_view text, std::string_view decimalSeparator,
-                  InputErrorCause causeIfNotANumber);
-
-// At most 15 significant digits, no grouping, no trailing zeros, `decimalSeparator`
-// between the whole part and the fraction; exponent form (1E+15, 1E-05) for
-// magnitudes from 10^15 up and below 10^-4. Negative zero is shown as "0".
-std::string formatNumber(double value, std::string_view decimalSeparator);
 
 // Fills blank inputs with their defaults, then computes and writes the total and the
 // share. A failure ends the command by throwing InputError; what it wrote before stays.

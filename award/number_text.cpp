@@ -1,6 +1,6 @@
 // The conversions between field texts and numbers. They never consult the process-wide
 // C locale (which the toolkit sets from the environment): the separator is a parameter.
-#include "calculate_command.h"
+#include "number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -105,23 +105,25 @@ bool validate(std::string_view text, std::string_view separator, ValidatedNumber
 } // namespace
 
 double readNumber(std::string_view text, std::string_view decimalSeparator,
-                  InputErrorCause causeIfNotANumber) {
+                  NumberFailures failures) {
     ValidatedNumber number;
     if (!validate(trimBlanks(text), decimalSeparator, number))
-        throw InputError(causeIfNotANumber);
+        throw InputError(failures.notANumber);
 
     double value = 0;
     const char* first = number.plainText.data();
     const char* last = first + number.plainText.size();
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
-        // Too small to represent is zero; too large is not a number we can use.
+        // Too small to represent is zero; too large is a number we cannot use.
         if (number.nonZero && number.leadingExponent >= 0)
-            throw InputError(causeIfNotANumber);
+            throw InputError(failures.tooLarge);
         return number.negative ? -0.0 : 0.0;
     }
-    if (error != std::errc() || end != last || !std::isfinite(value))
-        throw InputError(causeIfNotANumber);
+    if (error != std::errc() || end != last)
+        throw InputError(failures.notANumber);
+    if (!std::isfinite(value))
+        throw InputError(failures.tooLarge);
     return value;
 }
 

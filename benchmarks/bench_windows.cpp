@@ -75,7 +75,7 @@ void stress(MainWindow& window) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(appearance::bookStackIcon()); // as the program does
-    MainWindow window(".");
+    MainWindow window(QLocale::c());
     window.setErrorReporter([](QWidget&, const QString&) {});
     window.showAtStart();
     QElapsedTimer settle;

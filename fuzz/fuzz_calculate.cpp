@@ -25,6 +25,10 @@ public:
     std::array<std::string, 5> texts;
 };
 
+// Re-reading inputs the command has already read; which cause it would raise is moot.
+constexpr award::NumberFailures anyFailure{InputErrorCause::partySizeNotANumber,
+                                           InputErrorCause::partySizeTooLarge};
+
 void require(bool condition) {
     if (!condition)
         std::abort();
@@ -61,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(fields.texts[i] == inputs[i]);
         require(fields.texts[4] == before.texts[4]);
         const bool sizeFailed = error.cause() == InputErrorCause::partySizeNotANumber ||
+                                error.cause() == InputErrorCause::partySizeTooLarge ||
                                 error.cause() == InputErrorCause::partySizeZero ||
                                 error.cause() == InputErrorCause::shareTooLarge;
         if (!sizeFailed) {
@@ -68,10 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         }
         // Only a size failure may leave a new total, and then it is the award's.
-        const double level =
-            award::readNumber(inputs[1], separator, InputErrorCause::averageLevelNotANumber);
-        const double cr =
-            award::readNumber(inputs[0], separator, InputErrorCause::challengeRatingNotANumber);
+        const double level = award::readNumber(inputs[1], separator, anyFailure);
+        const double cr = award::readNumber(inputs[0], separator, anyFailure);
         const double total = award::computeAward({cr, level}).totalXp;
         require(fields.texts[3] == award::formatNumber(total, separator));
         return 0;
@@ -80,12 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Success: the outputs are what the rule gives for the numbers the inputs hold.
     for (std::size_t i = 0; i < inputs.size(); ++i)
         require(fields.texts[i] == inputs[i]);
-    const double cr =
-        award::readNumber(inputs[0], separator, InputErrorCause::challengeRatingNotANumber);
-    const double level =
-        award::readNumber(inputs[1], separator, InputErrorCause::averageLevelNotANumber);
-    const double partySize =
-        award::readNumber(inputs[2], separator, InputErrorCause::partySizeNotANumber);
+    const double cr = award::readNumber(inputs[0], separator, anyFailure);
+    const double level = award::readNumber(inputs[1], separator, anyFailure);
+    const double partySize = award::readNumber(inputs[2], separator, anyFailure);
     const award::AwardResult award = award::computeAward({cr, level});
     require(award.totalXp == std::floor(award.totalXp) && award.totalXp >= 0);
     require(fields.texts[3] == award::formatNumber(award.totalXp, separator));

@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr award::NumberFailures levelFailures{award::InputErrorCause::averageLevelNotANumber,
+                                              award::InputErrorCause::averageLevelTooLarge};
+
 // The first byte picks the separator: ',' a comma, '~' the Arabic one (U+066B), else '.'.
 std::string_view separatorFor(std::uint8_t byte) {
     return byte == ',' ? "," : byte == '~' ? "\xD9\xAB" : ".";
@@ -21,7 +24,7 @@ void checkRoundTrip(double value, std::string_view separator) {
     const std::string text = award::formatNumber(value, separator);
     double back = 0;
     try {
-        back = award::readNumber(text, separator, award::InputErrorCause::partySizeNotANumber);
+        back = award::readNumber(text, separator, levelFailures);
     } catch (const award::InputError&) {
         // Rounded to 15 digits, the largest doubles no longer fit in a double.
         if (std::abs(value) > 1.79769313486231e308)
@@ -42,13 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     try {
-        const double value =
-            award::readNumber(text, separator, award::InputErrorCause::averageLevelNotANumber);
+        const double value = award::readNumber(text, separator, levelFailures);
         if (!std::isfinite(value))
             std::abort();
         checkRoundTrip(value, separator);
     } catch (const award::InputError& error) {
-        if (error.cause() != award::InputErrorCause::averageLevelNotANumber)
+        if (error.cause() != levelFailures.notANumber && error.cause() != levelFailures.tooLarge)
             std::abort();
     }
 

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -24,6 +25,10 @@ private slots:
     void closingHandsControlBack();
     void reopeningCreatesAFreshWindow();
     void opensAtMostOnce();
+    void reopensBeforeTheClosedOneIsDeleted();
+    void goesWithADestroyedCalculator();
+    void announcesTheClickWithoutOpeningItself();
+    void contactAddressCanBeCopied();
     void enterAndEscapeDoNothing_data();
     void enterAndEscapeDoNothing();
     void refusesToCloseTheDisabledCalculator();
@@ -109,6 +114,75 @@ void AboutWindowTest::opensAtMostOnce() {
     QCOMPARE(std::count_if(topLevels.begin(), topLevels.end(),
                            [](QWidget* w) { return qobject_cast<AboutWindow*>(w) != nullptr; }),
              1);
+}
+
+void AboutWindowTest::reopensBeforeTheClosedOneIsDeleted() {
+    QPointer<AboutWindow> first = clickAbout();
+    QVERIFY(first);
+    // Closed and reopened in one turn of the event loop, before the deferred deletion.
+    first->close();
+    QVERIFY(first);
+    QVERIFY(window->isEnabled());
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdAbout"), Qt::LeftButton);
+    QPointer<AboutWindow> second = openAboutWindow();
+    QVERIFY(second);
+    QVERIFY(second != first);
+    QVERIFY(second->isVisible());
+    QVERIFY(!window->isEnabled());
+
+    QTRY_VERIFY(!first);
+    QVERIFY(second);
+    QVERIFY(second->isVisible());
+    QVERIFY(!window->isEnabled());
+    requestClose(*second);
+    QVERIFY(window->isEnabled());
+    QTRY_VERIFY(!second);
+    QVERIFY(window->isEnabled());
+    QVERIFY(requestClose(*window)); // and the calculator can be closed again
+}
+
+void AboutWindowTest::goesWithADestroyedCalculator() {
+    QPointer<AboutWindow> about = clickAbout();
+    QVERIFY(about);
+    window.reset();
+    QVERIFY(!about);
+    QVERIFY(!openAboutWindow());
+
+    // A new calculator opens an About window of its own, and gets control back from it.
+    QVERIFY(startCalculator());
+    AboutWindow* next = clickAbout();
+    QVERIFY(next);
+    QVERIFY(!window->isEnabled());
+    requestClose(*next);
+    QVERIFY(window->isEnabled());
+}
+
+void AboutWindowTest::announcesTheClickWithoutOpeningItself() {
+    MainWindow lone{QLocale::c()};
+    int requests = 0;
+    connect(&lone, &MainWindow::aboutRequested, this, [&] { ++requests; });
+    lone.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lone));
+    QTest::mouseClick(lone.findChild<QPushButton*>("cmdAbout"), Qt::LeftButton);
+    QCOMPARE(requests, 1);
+    QVERIFY(lone.isEnabled());
+}
+
+void AboutWindowTest::contactAddressCanBeCopied() {
+    AboutWindow* about = clickAbout();
+    QVERIFY(about);
+    auto* address = about->findChild<QLabel*>("lblAbout2");
+    QVERIFY(address);
+    QVERIFY(address->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    // Selected and copied with the keyboard alone.
+    address->setFocus(Qt::TabFocusReason);
+    QVERIFY(address->hasFocus());
+    QTest::keyClick(address, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(address->selectedText(), address->text());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(address, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), address->text());
+    QVERIFY(address->text().contains('@'));
 }
 
 // clang-format off

@@ -121,6 +121,9 @@ void CalculateCommandTest::failures_data() {
     QTest::newRow("bad CR, blank level and size still get defaults") << "." << "x" << "" << "" << InputErrorCause::challengeRatingNotANumber << "x" << "0" << "1" << kept;
     QTest::newRow("level is read before the CR") << "." << "x" << "y" << "4" << InputErrorCause::averageLevelNotANumber << "x" << "y" << "4" << kept;
     QTest::newRow("full stop under a comma locale") << "," << "4" << "2.5" << "4" << InputErrorCause::averageLevelNotANumber << "4" << "2.5" << "4" << kept;
+    QTest::newRow("level too large to read") << "." << "4" << "1e400" << "4" << InputErrorCause::averageLevelTooLarge << "4" << "1e400" << "4" << kept;
+    QTest::newRow("CR too large to read") << "." << "-1e999" << "4" << "4" << InputErrorCause::challengeRatingTooLarge << "-1e999" << "4" << "4" << kept;
+    QTest::newRow("size too large: total shown") << "." << "4" << "4" << "2e308" << InputErrorCause::partySizeTooLarge << "4" << "4" << "2e308" << "1200";
     QTest::newRow("award overflows") << "." << "1e308" << "1e308" << "4" << InputErrorCause::awardTooLarge << "1e308" << "1e308" << "4" << kept;
     QTest::newRow("size 0: total shown") << "." << "4" << "4" << "0" << InputErrorCause::partySizeZero << "4" << "4" << "0" << "1200";
     QTest::newRow("size -0: total shown") << "." << "4" << "4" << "-0" << InputErrorCause::partySizeZero << "4" << "4" << "-0" << "1200";

@@ -22,43 +22,59 @@ private slots:
 };
 
 void HostileInputTest::eachBadTextGetsAClearAnswer_data() {
-    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("complaint"); // what the message says of the field
 
-    const QList<std::pair<const char*, QString>> texts{
-        {"1 MB of digits", QString(1 << 20, '9')},
-        {"1 MB of letters", QString(1 << 20, 'x')},
-        {"control characters", QString::fromUtf8("4\x01\x1b[2J")},
-        {"emoji", QString::fromUtf8("\xF0\x9F\x90\x89")},
-        {"right-to-left mark", QString::fromUtf8("\xE2\x80\x8F"
-                                                 "4")},
-        {"lone surrogate", QString(QChar(0xD800))},
-        {"NaN", "NaN"},
-        {"Infinity", "Infinity"},
-        {"too large", "1e400"},
-        {"hex", "0x10"},
-        {"Arabic-Indic digits", QString::fromUtf8("\xD9\xA4")},
-        {"Devanagari digits", QString::fromUtf8("\xE0\xA5\xAA")},
-        {"only blanks", "   "},
-        {"lone sign", "-"},
+    const QString notANumber = "must be a number";
+    const QString tooLarge = "is too large";
+    struct HostileText {
+        const char* name;
+        QString text;
+        QString complaint;
+    };
+    const QList<HostileText> texts{
+        {"1 MB of digits", QString(1 << 20, '9'), tooLarge},
+        {"1 MB of letters", QString(1 << 20, 'x'), notANumber},
+        {"control characters", QString::fromUtf8("4\x01\x1b[2J"), notANumber},
+        {"emoji", QString::fromUtf8("\xF0\x9F\x90\x89"), notANumber},
+        {"right-to-left mark",
+         QString::fromUtf8("\xE2\x80\x8F"
+                           "4"),
+         notANumber},
+        {"lone surrogate", QString(QChar(0xD800)), notANumber},
+        {"NaN", "NaN", notANumber},
+        {"Infinity", "Infinity", notANumber},
+        {"too large", "1e400", tooLarge},
+        {"hex", "0x10", notANumber},
+        {"Arabic-Indic digits", QString::fromUtf8("\xD9\xA4"), notANumber},
+        {"Devanagari digits", QString::fromUtf8("\xE0\xA5\xAA"), notANumber},
+        {"only blanks", "   ", notANumber},
+        {"lone sign", "-", notANumber},
     };
     const QList<std::pair<const char*, Field>> fields{
         {"CR", Field::partyCr}, {"level", Field::partyLvl}, {"size", Field::partySize}};
     for (const auto& [fieldName, field] : fields) {
-        for (const auto& [textName, text] : texts)
-            QTest::addRow("%s: %s", fieldName, textName) << "." << field << text;
-        QTest::addRow("%s: comma under a full-stop locale", fieldName) << "." << field << "1,5";
-        QTest::addRow("%s: full stop under a comma locale", fieldName) << "," << field << "1.5";
+        for (const HostileText& hostile : texts)
+            QTest::addRow("%s: %s", fieldName, hostile.name)
+                << "C" << field << hostile.text << hostile.complaint;
+        QTest::addRow("%s: comma under a full-stop locale", fieldName)
+            << "C" << field << "1,5" << notANumber;
+        QTest::addRow("%s: full stop under a comma locale", fieldName)
+            << "de_DE" << field << "1.5" << notANumber;
+        QTest::addRow("%s: Devanagari digits under ar_EG", fieldName)
+            << "ar_EG" << field << QString::fromUtf8("\xE0\xA5\xAA") << notANumber;
     }
 }
 
 void HostileInputTest::eachBadTextGetsAClearAnswer() {
-    QFETCH(QString, separator);
+    QFETCH(QString, locale);
     QFETCH(Field, field);
     QFETCH(QString, text);
+    QFETCH(QString, complaint);
 
-    MainWindow window(separator);
+    MainWindow window{QLocale(locale)};
     QStringList reported;
     window.setErrorReporter([&](QWidget&, const QString& message) { reported << message; });
     window.showAtStart();
@@ -77,7 +93,7 @@ void HostileInputTest::eachBadTextGetsAClearAnswer() {
     const QString caption = field == Field::partyCr    ? "\"CR\""
                             : field == Field::partyLvl ? "\"Avg. Party Level\""
                                                        : "\"Party Size\"";
-    QVERIFY2(reported.first().startsWith(caption), qPrintable(reported.first()));
+    QVERIFY2(reported.first().startsWith(caption + " " + complaint), qPrintable(reported.first()));
     QCOMPARE(QApplication::focusWidget(), &window.textBox(field));
     QCOMPARE(window.textBox(field).selectedText(), text);
 

@@ -1,4 +1,5 @@
 #include "appearance.h"
+#include "input_error_report.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 using award::Field;
 
@@ -44,18 +46,24 @@ private slots:
     void calculatesThroughTheWidgets();
     void reportsBadInput_data();
     void reportsBadInput();
+    void unexpectedFailuresAreCaught_data();
+    void unexpectedFailuresAreCaught();
     void outputBoxesAreEditable();
     void captionsFitTheirBoxes();
     void labelsAreReadableOnTheParchment();
     void staysReadableUnderADarkScheme();
 
 private:
-    void start(const QString& separator);
+    void start(const QString& localeName);
     QLineEdit& box(Field field) { return window->textBox(field); }
     QPushButton& button(const char* name) { return *window->findChild<QPushButton*>(name); }
+    // Typed key by key, each key bringing its own text as a keyboard layout does, so
+    // digits of any script arrive as they would from the user's keyboard.
     void type(Field field, const QString& text) {
         box(field).setFocus();
-        QTest::keyClicks(&box(field), text);
+        for (const char32_t c : text.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, &box(field), Qt::Key_unknown,
+                                QString::fromUcs4(&c, 1), Qt::NoModifier);
     }
     void typeAndCalculate(const QString& cr, const QString& level, const QString& size) {
         type(Field::partyCr, cr);
@@ -69,11 +77,11 @@ private:
 };
 
 void MainWindowTest::init() {
-    start(".");
+    start("C");
 }
 
-void MainWindowTest::start(const QString& separator) {
-    window = std::make_unique<MainWindow>(separator);
+void MainWindowTest::start(const QString& localeName) {
+    window = std::make_unique<MainWindow>(QLocale(localeName));
     reported.clear();
     window->setErrorReporter([this](QWidget&, const QString& message) { reported << message; });
     window->showAtStart();
@@ -147,29 +155,38 @@ void MainWindowTest::enterAndEscapeRunNothing() {
 
 // clang-format off
 void MainWindowTest::calculatesThroughTheWidgets_data() {
-    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("cr");
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("each");
-    QTest::newRow("from the road of one press") << "." << "5" << "4" << "4" << "1800" << "450";
-    QTest::newRow("all blank") << "." << "" << "" << "" << "300" << "300";
-    QTest::newRow("share with 15 digits") << "." << "1" << "7" << "3" << "263" << "87.6666666666667";
-    QTest::newRow("comma locale") << "," << "4" << "3" << "4" << "1350" << "337,5";
+    QTest::newRow("from the road of one press") << "C" << "5" << "4" << "4" << "1800" << "450";
+    QTest::newRow("all blank") << "C" << "" << "" << "" << "300" << "300";
+    QTest::newRow("share with 15 digits") << "C" << "1" << "7" << "3" << "263" << "87.6666666666667";
+    QTest::newRow("comma locale") << "de_DE" << "4" << "3" << "4" << "1350" << "337,5";
+    QTest::newRow("Arabic-Indic digits under ar_EG") << "ar_EG" << "\u0665" << "\u0664" << "\u0664" << "1800" << "450";
+    QTest::newRow("ar_EG separator and minus") << "ar_EG" << "\u061C-\u0661" << "\u0663" << "\u0662\u066B\u0665" << "225" << "90";
+    QTest::newRow("ASCII digits under ar_EG") << "ar_EG" << "5" << "4" << "4" << "1800" << "450";
+    QTest::newRow("Persian digits and minus under fa_IR") << "fa_IR" << "\u200E\u2212\u06F1" << "\u06F3" << "\u06F1" << "225" << "225";
+    QTest::newRow("minus sign under sv_SE") << "sv_SE" << "\u22121" << "3" << "\u22122" << "225" << "-112,5";
 }
 // clang-format on
 
 void MainWindowTest::calculatesThroughTheWidgets() {
-    QFETCH(QString, separator);
+    QFETCH(QString, locale);
     QFETCH(QString, cr);
     QFETCH(QString, level);
     QFETCH(QString, size);
-    start(separator);
+    start(locale);
     typeAndCalculate(cr, level, size);
 
     QTEST(box(Field::partyTotal).text(), "total");
     QTEST(box(Field::partyEach).text(), "each");
+    // Results show from their first digit, however long they are.
+    QCOMPARE(box(Field::partyTotal).cursorPosition(), 0);
+    QCOMPARE(box(Field::partyEach).cursorPosition(), 0);
+    // The inputs keep the user's own digits.
     QCOMPARE(box(Field::partyCr).text(), cr.isEmpty() ? "0" : cr);
     QCOMPARE(box(Field::partyLvl).text(), level.isEmpty() ? "0" : level);
     QCOMPARE(box(Field::partySize).text(), size.isEmpty() ? "1" : size);
@@ -178,7 +195,7 @@ void MainWindowTest::calculatesThroughTheWidgets() {
 
 // clang-format off
 void MainWindowTest::reportsBadInput_data() {
-    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("cr");
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("size");
@@ -186,24 +203,26 @@ void MainWindowTest::reportsBadInput_data() {
     QTest::addColumn<QString>("messageNames");
     QTest::addColumn<QString>("total"); // what the total box holds afterwards
 
-    QTest::newRow("CR not a number") << "." << "four" << "4" << "4" << "txtPartycr" << "\"CR\"" << "";
-    QTest::newRow("CR of blanks") << "." << "  " << "4" << "4" << "txtPartycr" << "\"CR\"" << "";
-    QTest::newRow("level not a number") << "." << "4" << "x" << "4" << "txtPartylvl" << "\"Avg. Party Level\"" << "";
-    QTest::newRow("full stop under a comma locale") << "," << "4" << "2.5" << "4" << "txtPartylvl" << "2,5" << "";
-    QTest::newRow("size zero, total shown") << "." << "4" << "4" << "0" << "txtPartysize" << "\"Party Size\" can't be 0" << "1200";
-    QTest::newRow("size not a number, total shown") << "." << "4" << "4" << "many" << "txtPartysize" << "\"Party Size\"" << "1200";
-    QTest::newRow("award too large") << "." << "1e308" << "1e308" << "4" << "txtPartylvl" << "too large" << "";
+    QTest::newRow("CR not a number") << "C" << "four" << "4" << "4" << "txtPartycr" << "\"CR\"" << "";
+    QTest::newRow("CR of blanks") << "C" << "  " << "4" << "4" << "txtPartycr" << "\"CR\"" << "";
+    QTest::newRow("level not a number") << "C" << "4" << "x" << "4" << "txtPartylvl" << "\"Avg. Party Level\"" << "";
+    QTest::newRow("full stop under a comma locale") << "de_DE" << "4" << "2.5" << "4" << "txtPartylvl" << "2,5" << "";
+    QTest::newRow("size zero, total shown") << "C" << "4" << "4" << "0" << "txtPartysize" << "\"Party Size\" can't be 0" << "1200";
+    QTest::newRow("size not a number, total shown") << "C" << "4" << "4" << "many" << "txtPartysize" << "\"Party Size\"" << "1200";
+    QTest::newRow("level too large") << "C" << "4" << "1e400" << "4" << "txtPartylvl" << "\"Avg. Party Level\" is too large" << "";
+    QTest::newRow("Devanagari digits under ar_EG") << "ar_EG" << "\u096A" << "4" << "4" << "txtPartycr" << "\"CR\"" << "";
+    QTest::newRow("award too large") << "C" << "1e308" << "1e308" << "4" << "txtPartylvl" << "too large" << "";
 }
 // clang-format on
 
 void MainWindowTest::reportsBadInput() {
-    QFETCH(QString, separator);
+    QFETCH(QString, locale);
     QFETCH(QString, cr);
     QFETCH(QString, level);
     QFETCH(QString, size);
     QFETCH(QString, badField);
     QFETCH(QString, messageNames);
-    start(separator);
+    start(locale);
     box(Field::partyEach).setText("earlier");
     typeAndCalculate(cr, level, size);
 
@@ -219,6 +238,31 @@ void MainWindowTest::reportsBadInput() {
     QCOMPARE(box(Field::partySize).text(), size);
     QTEST(box(Field::partyTotal).text(), "total");
     QCOMPARE(box(Field::partyEach).text(), QString("earlier"));
+}
+
+// clang-format off
+void MainWindowTest::unexpectedFailuresAreCaught_data() {
+    QTest::addColumn<bool>("standardException");
+    QTest::newRow("a standard exception") << true;
+    QTest::newRow("anything else thrown") << false;
+}
+// clang-format on
+
+void MainWindowTest::unexpectedFailuresAreCaught() {
+    QFETCH(bool, standardException);
+    window->setCalculateCommand([&](award::CalculatorFields& fields, std::string_view) {
+        fields.setText(Field::partyTotal, "written first");
+        if (standardException)
+            throw std::bad_alloc();
+        throw 42;
+    });
+    type(Field::partyCr, "4");
+    QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
+
+    QCOMPARE(reported, QStringList{unexpectedFailureMessage()});
+    QCOMPARE(box(Field::partyCr).text(), QString("4"));
+    QCOMPARE(box(Field::partyTotal).text(), QString("written first")); // not rolled back
+    QVERIFY(window->isVisible());
 }
 
 void MainWindowTest::outputBoxesAreEditable() {
@@ -268,7 +312,7 @@ void MainWindowTest::staysReadableUnderADarkScheme() {
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         dark.setColor(role, QColor(239, 240, 241));
     QApplication::setPalette(dark);
-    start(".");
+    start("C");
     type(Field::partyCr, "4");
 
     // The rule is drawn dark: look at the device pixels under its middle.

@@ -1,4 +1,4 @@
-#include "award/calculate_command.h"
+#include "award/number_text.h"
 
 #include <QTest>
 
@@ -10,6 +10,14 @@ using award::formatNumber;
 using award::InputError;
 using award::InputErrorCause;
 using award::readNumber;
+
+Q_DECLARE_METATYPE(award::InputErrorCause)
+
+namespace {
+// Two distinct causes, so that a test sees which one a text raised.
+constexpr award::NumberFailures failures{InputErrorCause::partySizeNotANumber,
+                                         InputErrorCause::partySizeTooLarge};
+} // namespace
 
 class NumberTextTest : public QObject {
     Q_OBJECT
@@ -58,8 +66,7 @@ void NumberTextTest::readsNumbers() {
     QFETCH(QString, separator);
     QFETCH(QString, text);
     QFETCH(double, value);
-    const double read = readNumber(text.toStdString(), separator.toStdString(),
-                                   InputErrorCause::averageLevelNotANumber);
+    const double read = readNumber(text.toStdString(), separator.toStdString(), failures);
     QCOMPARE(read, value);
 }
 
@@ -67,36 +74,39 @@ void NumberTextTest::readsNumbers() {
 void NumberTextTest::rejectsNonNumbers_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<InputErrorCause>("cause");
+    const auto notANumber = InputErrorCause::partySizeNotANumber;
+    const auto tooLarge = InputErrorCause::partySizeTooLarge;
 
-    QTest::newRow("empty") << "." << "";
-    QTest::newRow("blanks only") << "." << "   ";
-    QTest::newRow("lone sign") << "." << "-";
-    QTest::newRow("lone separator") << "." << ".";
-    QTest::newRow("sign and separator") << "." << "+.";
-    QTest::newRow("two signs") << "." << "--4";
-    QTest::newRow("blank after sign") << "." << "- 4";
-    QTest::newRow("blank inside") << "." << "1 000";
-    QTest::newRow("comma under a full-stop locale") << "." << "1,5";
-    QTest::newRow("full stop under a comma locale") << "," << "2.5";
-    QTest::newRow("grouping") << "," << "1.000,5";
-    QTest::newRow("two separators") << "." << "1.2.3";
-    QTest::newRow("exponent without digits") << "." << "1e";
-    QTest::newRow("exponent sign without digits") << "." << "1e+";
-    QTest::newRow("exponent alone") << "." << "e5";
-    QTest::newRow("inf") << "." << "inf";
-    QTest::newRow("Infinity") << "." << "Infinity";
-    QTest::newRow("NaN") << "." << "NaN";
-    QTest::newRow("hex") << "." << "0x10";
-    QTest::newRow("trailing letters") << "." << "4xp";
-    QTest::newRow("too large") << "." << "1e309";
-    QTest::newRow("too large by digits") << "." << QString(400, '9');
-    QTest::newRow("too large negative") << "." << "-2e308";
-    QTest::newRow("Arabic-Indic digits") << "." << "\u0664";
-    QTest::newRow("full-width digit") << "." << "\uFF14";
-    QTest::newRow("right-to-left mark") << "." << "\u200F4";
-    QTest::newRow("no-break space") << "." << "\u00A04";
-    QTest::newRow("control character") << "." << "4\x01";
-    QTest::newRow("embedded NUL") << "." << QString::fromUtf8("4\0", 2);
+    QTest::newRow("empty") << "." << "" << notANumber;
+    QTest::newRow("blanks only") << "." << "   " << notANumber;
+    QTest::newRow("lone sign") << "." << "-" << notANumber;
+    QTest::newRow("lone separator") << "." << "." << notANumber;
+    QTest::newRow("sign and separator") << "." << "+." << notANumber;
+    QTest::newRow("two signs") << "." << "--4" << notANumber;
+    QTest::newRow("blank after sign") << "." << "- 4" << notANumber;
+    QTest::newRow("blank inside") << "." << "1 000" << notANumber;
+    QTest::newRow("comma under a full-stop locale") << "." << "1,5" << notANumber;
+    QTest::newRow("full stop under a comma locale") << "," << "2.5" << notANumber;
+    QTest::newRow("grouping") << "," << "1.000,5" << notANumber;
+    QTest::newRow("two separators") << "." << "1.2.3" << notANumber;
+    QTest::newRow("exponent without digits") << "." << "1e" << notANumber;
+    QTest::newRow("exponent sign without digits") << "." << "1e+" << notANumber;
+    QTest::newRow("exponent alone") << "." << "e5" << notANumber;
+    QTest::newRow("inf") << "." << "inf" << notANumber;
+    QTest::newRow("Infinity") << "." << "Infinity" << notANumber;
+    QTest::newRow("NaN") << "." << "NaN" << notANumber;
+    QTest::newRow("hex") << "." << "0x10" << notANumber;
+    QTest::newRow("trailing letters") << "." << "4xp" << notANumber;
+    QTest::newRow("too large") << "." << "1e309" << tooLarge;
+    QTest::newRow("too large by digits") << "." << QString(400, '9') << tooLarge;
+    QTest::newRow("too large negative") << "." << "-2e308" << tooLarge;
+    QTest::newRow("Arabic-Indic digits") << "." << "\u0664" << notANumber;
+    QTest::newRow("full-width digit") << "." << "\uFF14" << notANumber;
+    QTest::newRow("right-to-left mark") << "." << "\u200F4" << notANumber;
+    QTest::newRow("no-break space") << "." << "\u00A04" << notANumber;
+    QTest::newRow("control character") << "." << "4\x01" << notANumber;
+    QTest::newRow("embedded NUL") << "." << QString::fromUtf8("4\0", 2) << notANumber;
 }
 // clang-format on
 
@@ -104,11 +114,10 @@ void NumberTextTest::rejectsNonNumbers() {
     QFETCH(QString, separator);
     QFETCH(QString, text);
     try {
-        const double read = readNumber(text.toStdString(), separator.toStdString(),
-                                       InputErrorCause::partySizeNotANumber);
+        const double read = readNumber(text.toStdString(), separator.toStdString(), failures);
         QFAIL(qPrintable(QStringLiteral("read as %1").arg(read)));
     } catch (const InputError& error) {
-        QCOMPARE(error.cause(), InputErrorCause::partySizeNotANumber);
+        QTEST(error.cause(), "cause");
     }
 }
 
@@ -162,8 +171,7 @@ void NumberTextTest::formattedNumbersReadBack() {
     QFETCH(QString, separator);
     QFETCH(double, value);
     const std::string sep = separator.toStdString();
-    const double back =
-        readNumber(formatNumber(value, sep), sep, InputErrorCause::partySizeNotANumber);
+    const double back = readNumber(formatNumber(value, sep), sep, failures);
     // Equal to 15 significant digits.
     QVERIFY2(std::abs(back - value) <= std::abs(value) * 1e-14,
              qPrintable(QString::number(back, 'g', 17)));

@@ -1,5 +1,6 @@
 #include "about_window.h"
 #include "main_window.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,7 +22,8 @@ private slots:
 };
 
 void StressTest::manyCalculationsAndAboutWindows() {
-    MainWindow window(".");
+    MainWindow window(QLocale::c());
+    assembleProgram(window);
     int reports = 0;
     window.setErrorReporter([&](QWidget&, const QString&) { ++reports; });
     window.showAtStart();

@@ -2,6 +2,7 @@
 
 #include "about_window.h"
 #include "main_window.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,8 +16,10 @@
 // user and the window manager do it.
 class WindowFixture {
 public:
-    bool startCalculator(const QString& separator = ".") {
-        window = std::make_unique<MainWindow>(separator);
+    // The calculator as the program assembles it, for a locale such as "C" or "de_DE".
+    bool startCalculator(const QString& localeName = "C") {
+        window = std::make_unique<MainWindow>(QLocale(localeName));
+        assembleProgram(*window);
         window->showAtStart();
         return QTest::qWaitForWindowActive(window.get());
     }

@@ -14,7 +14,8 @@ using appearance::twips;
 
 namespace {
 
-// At most one About window exists at a time.
+// At most one About window is open at a time. A closed one may linger, hidden, until its
+// deferred deletion; it no longer counts.
 QPointer<AboutWindow> theAboutWindow;
 
 } // namespace
@@ -61,6 +62,14 @@ AboutWindow::AboutWindow(MainWindow& mainWindow)
         label->setWordWrap(true);
         appearance::styleLabel(*label, bold);
     }
+    // The address is there to be copied into a mail program.
+    findChild<QLabel*>("lblAbout2")
+        ->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    connect(&mainWindow, &MainWindow::reachedWhileDisabled, this, &AboutWindow::bringToFront);
+    // A destroyed calculator takes its About window along at once, so that nothing is left
+    // holding a reference to it.
+    connect(&mainWindow, &QObject::destroyed, this, [this] { delete this; });
 }
 
 void AboutWindow::bringToFront() {
@@ -70,17 +79,23 @@ void AboutWindow::bringToFront() {
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {
+    event->accept(); // not cancelled, so the window is destroyed
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    // From here on a click on "About Tolvark..." opens a fresh window, even before this
+    // one is deleted.
+    if (theAboutWindow == this)
+        theAboutWindow = nullptr;
+    disconnect(&mainWindow_, &MainWindow::reachedWhileDisabled, this, &AboutWindow::bringToFront);
     hide();
     mainWindow_.setMainEnabled(true);
     mainWindow_.showMain();
-    event->accept(); // not cancelled, so the window is destroyed
 }
 
 void openAbout(MainWindow& mainWindow) {
     if (!theAboutWindow) {
         theAboutWindow = new AboutWindow(mainWindow);
-        QObject::connect(&mainWindow, &MainWindow::reachedWhileDisabled, theAboutWindow,
-                         &AboutWindow::bringToFront);
         appearance::centreOnScreen(*theAboutWindow);
         // The taskbar state must be on the native window before it is first mapped.
         theAboutWindow->winId();

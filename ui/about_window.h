@@ -5,7 +5,9 @@
 class MainWindow;
 
 // frmAbout: what the program is part of and how to reach its author. It behaves like a
-// modal dialog without being one: while it is open the calculator is switched off.
+// modal dialog without being one: while it is open the calculator is switched off. It
+// never outlives the calculator, yet has no parent: a parent would make the calculator
+// its owner window.
 class AboutWindow : public QMainWindow {
     Q_OBJECT
 
@@ -21,11 +23,12 @@ protected:
 
 private:
     MainWindow& mainWindow_;
+    bool unloaded_ = false;
 };
 
 // The Click of the calculator's "About Tolvark..." button: shows the About window (a
 // fresh one unless one is open) and switches the calculator off. Returns at once.
 void openAbout(MainWindow& mainWindow);
 
-// The open About window, if any.
+// The open About window, if any; one that has been closed and awaits deletion is not.
 AboutWindow* openAboutWindow();

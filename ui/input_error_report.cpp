@@ -26,6 +26,17 @@ InputErrorReport reportFor(InputErrorCause cause, const QString& decimalSeparato
                 QStringLiteral("\"%1\" must be a number, such as 4. The total XP is shown; "
                                "enter the number of party members to share it.")
                     .arg(size)};
+    case InputErrorCause::challengeRatingTooLarge:
+        return {Field::partyCr,
+                QStringLiteral("\"%1\" is too large; enter a smaller number.").arg(cr)};
+    case InputErrorCause::averageLevelTooLarge:
+        return {Field::partyLvl,
+                QStringLiteral("\"%1\" is too large; enter a smaller number.").arg(level)};
+    case InputErrorCause::partySizeTooLarge:
+        return {Field::partySize,
+                QStringLiteral("\"%1\" is too large. The total XP is shown; enter the number "
+                               "of party members to share it.")
+                    .arg(size)};
     case InputErrorCause::partySizeZero:
         return {Field::partySize,
                 QStringLiteral("\"%1\" can't be 0. The total XP is shown; enter the number "
@@ -39,5 +50,10 @@ InputErrorReport reportFor(InputErrorCause cause, const QString& decimalSeparato
         return {Field::partySize,
                 QStringLiteral("\"%1\" is too close to 0 to share the total XP.").arg(size)};
     }
-    return {Field::partyCr, QStringLiteral("The XP could not be calculated.")};
+    return {Field::partyCr, unexpectedFailureMessage()};
+}
+
+QString unexpectedFailureMessage() {
+    return QStringLiteral("The XP could not be calculated. The fields keep what they hold; "
+                          "please try again.");
 }

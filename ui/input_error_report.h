@@ -13,3 +13,6 @@ struct InputErrorReport {
 // The message names the field by its caption and shows numbers with the user's
 // decimal separator.
 InputErrorReport reportFor(award::InputErrorCause cause, const QString& decimalSeparator);
+
+// For a failure that no input explains.
+QString unexpectedFailureMessage();

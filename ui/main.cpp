@@ -1,10 +1,14 @@
 #include "appearance.h"
 #include "main_window.h"
+#include "program.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QLocale>
 
 int main(int argc, char* argv[]) {
+    if (!prepareStartup())
+        return 1;
     QApplication app(argc, argv);
     // No display name: Qt would append it to every window caption.
     QApplication::setApplicationName(TOLVARK_PRODUCT_NAME);
@@ -13,7 +17,8 @@ int main(int argc, char* argv[]) {
     // Both windows show the program's icon.
     QApplication::setWindowIcon(appearance::bookStackIcon());
 
-    MainWindow mainWindow(QLocale().decimalPoint());
+    MainWindow mainWindow{QLocale()};
+    assembleProgram(mainWindow);
     mainWindow.showAtStart();
     return app.exec();
 }

@@ -1,9 +1,9 @@
 #include "main_window.h"
 
-#include "about_window.h"
 #include "appearance.h"
 #include "captions.h"
 #include "input_error_report.h"
+#include "locale_number_text.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -24,10 +24,12 @@ constexpr auto index(Field field) {
 // The Calculate command's view of the window's five text boxes.
 class TextBoxFields : public award::CalculatorFields {
 public:
-    explicit TextBoxFields(const std::array<QLineEdit*, 5>& boxes)
-        : boxes_(boxes) {}
+    TextBoxFields(const std::array<QLineEdit*, 5>& boxes, const QLocale& locale)
+        : boxes_(boxes)
+        , locale_(locale) {}
+    // Read in the digits the command knows; the box itself keeps what the user typed.
     std::string text(Field field) const override {
-        return boxes_[index(field)]->text().toStdString();
+        return asciiNumberText(boxes_[index(field)]->text(), locale_).toStdString();
     }
     void setText(Field field, const std::string& text) override {
         QLineEdit* box = boxes_[index(field)];
@@ -38,6 +40,7 @@ public:
 
 private:
     const std::array<QLineEdit*, 5>& boxes_;
+    const QLocale& locale_;
 };
 
 void showWarning(QWidget& window, const QString& message) {
@@ -46,10 +49,11 @@ void showWarning(QWidget& window, const QString& message) {
 
 } // namespace
 
-MainWindow::MainWindow(QString decimalSeparator, QWidget* parent)
+MainWindow::MainWindow(const QLocale& locale, QWidget* parent)
     : QMainWindow(parent)
-    , decimalSeparator_(std::move(decimalSeparator))
-    , reportError_(showWarning) {
+    , locale_(locale)
+    , reportError_(showWarning)
+    , calculate_(award::runCalculate) {
     setObjectName("frmMain");
     setWindowTitle("XP Calculator");
     // A fixed border that can be minimized but not maximized.
@@ -149,11 +153,15 @@ MainWindow::MainWindow(QString decimalSeparator, QWidget* parent)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
 
     connect(cmdCalculate, &QPushButton::clicked, this, &MainWindow::cmdCalculateClick);
-    connect(cmdAbout, &QPushButton::clicked, this, &MainWindow::cmdAboutClick);
+    connect(cmdAbout, &QPushButton::clicked, this, &MainWindow::aboutRequested);
 }
 
 void MainWindow::setErrorReporter(ErrorReporter reporter) {
     reportError_ = std::move(reporter);
+}
+
+void MainWindow::setCalculateCommand(CalculateCommand command) {
+    calculate_ = std::move(command);
 }
 
 QLineEdit& MainWindow::textBox(Field field) const {
@@ -167,21 +175,22 @@ void MainWindow::showAtStart() {
 }
 
 void MainWindow::cmdCalculateClick() {
-    TextBoxFields fields(textBoxes_);
+    const QString separator = locale_.decimalPoint();
+    TextBoxFields fields(textBoxes_, locale_);
+    // Nothing may escape into Qt's event loop, which cannot unwind. In every case the
+    // fields stay as the command left them.
     try {
-        award::runCalculate(fields, decimalSeparator_.toStdString());
+        calculate_(fields, separator.toStdString());
     } catch (const award::InputError& error) {
-        // The fields stay as the command left them; the user is told which to mend.
-        const InputErrorReport report = reportFor(error.cause(), decimalSeparator_);
+        // The user is told which field to mend.
+        const InputErrorReport report = reportFor(error.cause(), separator);
         reportError_(*this, report.message);
         QLineEdit& box = textBox(report.field);
         box.setFocus(Qt::OtherFocusReason);
         box.selectAll();
+    } catch (...) {
+        reportError_(*this, unexpectedFailureMessage());
     }
-}
-
-void MainWindow::cmdAboutClick() {
-    openAbout(*this);
 }
 
 void MainWindow::setMainEnabled(bool on) {

@@ -2,18 +2,20 @@
 
 #include "award/calculate_command.h"
 
+#include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <string_view>
 
 class QLineEdit;
 
 // frmMain, the calculator window: three inputs, "Calculate XP", two outputs and the
-// button that opens the About window. The award logic lives in award/; this window only
-// hands its text boxes to the Calculate command.
+// "About Tolvark..." button, whose click it announces. The award logic lives in award/;
+// this window only hands its text boxes to the Calculate command.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -21,10 +23,15 @@ public:
     // Shows a message about input that could not be used; replaceable so that tests can
     // see what the user would be told. It returns once the user has dismissed it.
     using ErrorReporter = std::function<void(QWidget& window, const QString& message)>;
+    // What "Calculate XP" runs: award::runCalculate, unless a test puts another in.
+    using CalculateCommand =
+        std::function<void(award::CalculatorFields& fields, std::string_view decimalSeparator)>;
 
-    explicit MainWindow(QString decimalSeparator, QWidget* parent = nullptr);
+    // Numbers are read and written as `locale` writes them.
+    explicit MainWindow(const QLocale& locale, QWidget* parent = nullptr);
 
     void setErrorReporter(ErrorReporter reporter);
+    void setCalculateCommand(CalculateCommand command);
 
     // Start-up: centred on the screen, the focus in the first input.
     void showAtStart();
@@ -37,6 +44,8 @@ public:
     QLineEdit& textBox(award::Field field) const;
 
 signals:
+    // "About Tolvark..." was clicked.
+    void aboutRequested();
     // The user reached for the window while it is switched off (activated it, or asked
     // to close it): whatever switched it off should come forward.
     void reachedWhileDisabled();
@@ -47,10 +56,10 @@ protected:
 
 private:
     void cmdCalculateClick();
-    void cmdAboutClick();
 
-    QString decimalSeparator_;
+    QLocale locale_;
     ErrorReporter reportError_;
+    CalculateCommand calculate_;
     std::array<QLineEdit*, 5> textBoxes_{};
     QPointer<QWidget> focusBeforeDisabling_;
 };

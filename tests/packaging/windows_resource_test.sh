@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows version record compiles with the MinGW resource compiler, and holds the
-# program's names, version and icon. Usage: windows_resource_test.sh VERSION.RC
+# program's names, version and icon.
+# Usage: windows_resource_test.sh VERSION.RC PRODUCT_NAME INTERNAL_NAME VERSION VERSION_COMMAS
 set -euo pipefail
-rc=$1
+rc=$1 product=$2 internal=$3 version=$4 commas=${5//,/, }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -20,12 +21,12 @@ expect() {
         failures=$((failures + 1))
     fi
 }
-expect 'FILEVERSION 1, 0, 0, 0'
-expect 'PRODUCTVERSION 1, 0, 0, 0'
-expect 'VALUE "ProductName", "Tolvark XP Calculator"'
-expect 'VALUE "FileVersion", "1.00"'
-expect 'VALUE "ProductVersion", "1.00"'
-expect "VALUE \"InternalName\", \"Tolvark's XP Calculator\""
+expect "FILEVERSION $commas"
+expect "PRODUCTVERSION $commas"
+expect "VALUE \"ProductName\", \"$product\""
+expect "VALUE \"FileVersion\", \"$version\""
+expect "VALUE \"ProductVersion\", \"$version\""
+expect "VALUE \"InternalName\", \"$internal\""
 expect 'FILETYPE 0x1'
 # The icon group with its two images, 32 and 16 pixels.
 expect '/* RT_GROUP_ICON */'

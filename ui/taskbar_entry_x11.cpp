@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
 #include <array>
@@ -19,12 +18,11 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
 }
 
 } // namespace
-#endif
 
-void keepOutOfTaskbar([[maybe_unused]] QWindow& window) {
-#if QT_CONFIG(xcb)
+void keepOutOfTaskbar(QWindow& window) {
     // Qt offers no window flag for this on X11: set the window manager state directly.
-    // Qt keeps states it did not set itself when it maps the window.
+    // Qt keeps states it did not set itself when it maps the window. Under a native
+    // Wayland platform there is no X connection, and the compositor decides.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return;
@@ -35,5 +33,4 @@ void keepOutOfTaskbar([[maybe_unused]] QWindow& window) {
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window.winId()),
                         state, XCB_ATOM_ATOM, 32, skip.size(), skip.data());
     xcb_flush(connection);
-#endif
 }

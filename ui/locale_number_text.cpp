@@ -1,0 +1,23 @@
+#include "locale_number_text.h"
+
+QString asciiNumberText(const QString& typed, const QLocale& locale) {
+    QString text = typed;
+    // Some locales' minus is more than one character (fa_IR puts a direction mark first).
+    const QString minus = locale.negativeSign();
+    if (!minus.isEmpty() && minus != QLatin1String("-"))
+        text.replace(minus, QLatin1String("-"));
+
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    if (zero.size() != 1 || zero.first() == '0')
+        return text;
+    const char32_t firstDigit = zero.first();
+    QString ascii;
+    ascii.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (c >= firstDigit && c <= firstDigit + 9)
+            ascii += QChar(static_cast<char16_t>('0' + (c - firstDigit)));
+        else
+            ascii += QString::fromUcs4(&c, 1);
+    }
+    return ascii;
+}
