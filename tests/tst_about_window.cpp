@@ -1,3 +1,4 @@
+#include "startup.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -16,6 +17,11 @@ using award::Field;
 
 class AboutWindowTest : public QObject, private WindowFixture {
     Q_OBJECT
+
+public:
+    // Before the application exists: the program's own start-up, so that a run without a
+    // chosen platform shows the windows with the platform and fonts the program uses.
+    static void initMain() { prepareStartup(); }
 
 private slots:
     void init();

@@ -1,6 +1,7 @@
 #include "appearance.h"
 #include "input_error_report.h"
 #include "main_window.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -32,6 +33,11 @@ double contrast(double luminanceA, double luminanceB) {
 
 class MainWindowTest : public QObject {
     Q_OBJECT
+
+public:
+    // Before the application exists: the program's own start-up, so that a run without a
+    // chosen platform shows the windows with the platform and fonts the program uses.
+    static void initMain() { prepareStartup(); }
 
 private slots:
     void init();

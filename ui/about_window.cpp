@@ -88,9 +88,12 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
     if (theAboutWindow == this)
         theAboutWindow = nullptr;
     disconnect(&mainWindow_, &MainWindow::reachedWhileDisabled, this, &AboutWindow::bringToFront);
-    hide();
+    // The calculator is activated while this window still has the foreground: once it is
+    // hidden, Windows hands the foreground to whichever window lies below, and then no
+    // longer lets the program take it back.
     mainWindow_.setMainEnabled(true);
     mainWindow_.showMain();
+    hide();
 }
 
 void openAbout(MainWindow& mainWindow) {

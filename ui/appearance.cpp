@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+
 // The pictures are linked from a library; referencing them keeps the linker from dropping
 // them. Qt's macro must stand outside any namespace.
 static void initAssetResources() {
@@ -34,20 +36,35 @@ void loadResources() {
     Q_UNUSED(loaded);
 }
 
-// The named family if it is installed, else the first installed stand-in with its
-// metrics. Resolving here, once per family, spares the font matcher a search for a
+// Whether the captions drawn in the family come out bold: it has a bold face, or outlines
+// that can be emboldened. A bitmap family with only a regular face (Windows' "MS Sans
+// Serif" as Wine provides it) draws them regular.
+bool drawsBold(const QString& family) {
+    if (!QFontDatabase::hasFamily(family))
+        return false;
+    if (QFontDatabase::isSmoothlyScalable(family))
+        return true;
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(),
+                       [&](const QString& style) { return QFontDatabase::bold(family, style); });
+}
+
+// The named family if it is installed and draws bold, else the first such stand-in with
+// its metrics. Resolving here, once per family, spares the font matcher a search for a
 // family that is not there, and lets "Arial" and "MS Sans Serif" share one loaded font.
 QString installedFamily(const QString& family) {
     static QHash<QString, QString> resolved;
     auto found = resolved.constFind(family);
     if (found != resolved.constEnd())
         return *found;
-    // Liberation Sans has the metrics of Arial and is narrow enough for the captions;
-    // the default sans (DejaVu) is wider and would overflow three label boxes.
+    // Microsoft Sans Serif is the outline successor of MS Sans Serif on Windows. Liberation
+    // Sans has the metrics of Arial and is narrow enough for the captions; the default sans
+    // (DejaVu) is wider and would overflow three label boxes.
     QString chosen = family;
-    if (!QFontDatabase::hasFamily(family)) {
-        for (const char* standIn : {"Liberation Sans", "Arimo", "Arial", "Helvetica"}) {
-            if (QFontDatabase::hasFamily(standIn)) {
+    if (!drawsBold(family)) {
+        for (const char* standIn :
+             {"Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial", "Helvetica"}) {
+            if (drawsBold(standIn)) {
                 chosen = standIn;
                 break;
             }
@@ -159,6 +176,9 @@ QWidget* setUpParchmentWindow(QMainWindow& window, QSize clientSize, const QFont
     canvas->setFont(controlFont);
     window.setCentralWidget(canvas);
     window.setFixedSize(clientSize);
+    // Windows otherwise gives a fixed-size window a sizing border, which lets the user
+    // resize and maximize it; other platforms ignore the hint.
+    window.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     return canvas;
 }
 

@@ -2,7 +2,7 @@
 
 class QWindow;
 
-// Asks the window manager to leave the window out of the taskbar and the pager. Must be
-// called after the native window exists and before it is first shown. Does nothing where
-// the desktop is not X11.
+// Asks the desktop to leave the window out of the taskbar (and, on X11, the pager). Must be
+// called after the native window exists and before it is first shown. Does nothing on
+// desktops other than X11 and Windows.
 void keepOutOfTaskbar(QWindow& window);

@@ -1,0 +1,64 @@
+# Script mode, at build time: fills the deployment folder that runs on a clean Windows
+# machine. It holds the program, the Qt plugins it loads, every DLL these import that is
+# found in SEARCH_DIRS (Qt's and the MinGW runtime's; the rest are Windows' own), all
+# stripped, and the licence notices.
+#   cmake -DCONFIG=deploy-config.cmake -P deploy.cmake
+# where the build's deploy-config.cmake sets PROGRAM, OUT, PLUGINS (each in a folder named
+# after its type), SEARCH_DIRS, NOTICES, OBJDUMP and STRIP.
+cmake_minimum_required(VERSION 3.25)
+include("${CONFIG}")
+
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}")
+
+file(COPY "${PROGRAM}" DESTINATION "${OUT}")
+get_filename_component(program_name "${PROGRAM}" NAME)
+set(queue "${OUT}/${program_name}")
+foreach(plugin IN LISTS PLUGINS)
+    get_filename_component(folder "${plugin}" DIRECTORY)
+    get_filename_component(type "${folder}" NAME)
+    get_filename_component(name "${plugin}" NAME)
+    file(COPY "${plugin}" DESTINATION "${OUT}/${type}")
+    list(APPEND queue "${OUT}/${type}/${name}")
+endforeach()
+
+# The imports, followed until nothing new turns up.
+set(copied "")
+while(queue)
+    list(POP_FRONT queue binary)
+    execute_process(COMMAND "${OBJDUMP}" -p "${binary}" OUTPUT_VARIABLE headers
+                    COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
+    foreach(import IN LISTS imports)
+        string(REPLACE "DLL Name: " "" dll "${import}")
+        string(TOLOWER "${dll}" key)
+        if(key IN_LIST copied)
+            continue()
+        endif()
+        foreach(dir IN LISTS SEARCH_DIRS)
+            if(EXISTS "${dir}/${dll}")
+                file(COPY "${dir}/${dll}" DESTINATION "${OUT}")
+                list(APPEND copied "${key}")
+                list(APPEND queue "${OUT}/${dll}")
+                break()
+            endif()
+        endforeach()
+    endforeach()
+endwhile()
+
+file(GLOB_RECURSE binaries "${OUT}/*.dll" "${OUT}/*.exe")
+foreach(binary IN LISTS binaries)
+    execute_process(COMMAND "${STRIP}" --strip-unneeded "${binary}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+# Each notice entry is SOURCE=NAME-IN-THE-LICENCES-FOLDER.
+foreach(entry IN LISTS NOTICES)
+    string(REPLACE "=" ";" parts "${entry}")
+    list(GET parts 0 source)
+    list(GET parts 1 name)
+    if(IS_DIRECTORY "${source}")
+        file(COPY "${source}/" DESTINATION "${OUT}/licences/${name}")
+    else()
+        configure_file("${source}" "${OUT}/licences/${name}" COPYONLY)
+    endif()
+endforeach()
