@@ -28,6 +28,8 @@ foreach(dll libstdc++-6.dll libwinpthread-1.dll)
     list(APPEND runtime_notices "/usr/share/doc/${owner}/copyright=MinGW-w64/${owner}.copyright")
 endforeach()
 list(REMOVE_DUPLICATES runtime_notices)
+list(REMOVE_DUPLICATES runtime_dirs)
+set(TOLVARK_WINDOWS_RUNTIME_DIRS "${runtime_dirs}")
 
 # Qt's own licence and its bundled libraries' notices, gathered when this Qt was built.
 set(qt_notices "${QT6_INSTALL_PREFIX}/notices")

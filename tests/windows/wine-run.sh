@@ -2,17 +2,33 @@
 # Runs a Windows program of the build under Wine, for CTest. Wine does not hand QT_*
 # variables to Windows programs unless they are spelt WINEQT_*, so they are passed on so.
 # Usage: wine-run.sh [--qtest] PROGRAM.exe ARGUMENTS...
-#   --qtest  a Qt Test suite: Wine loses its log on a pipe, so it is written to a file and
-#            printed from there.
-# WINEPREFIX names the prefix; it is made on first use.
+#        wine-run.sh --new-prefix
+#   --qtest       a Qt Test suite: Wine loses its log on a pipe, so it is written to a file
+#                 and printed from there.
+#   --new-prefix  removes the prefix and makes it afresh.
+# WINEPREFIX names the prefix. TOLVARK_DLL_DIRS, folders separated by colons, are where
+# Windows looks for DLLs after the program's own folder.
 set -uo pipefail
+: "${WINEPREFIX:?WINEPREFIX must name the Wine prefix to use}"
+export WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
+if [ "${1:-}" = --new-prefix ]; then
+    rm -rf "$WINEPREFIX"
+    # No display: the prefix is made without opening any window.
+    DISPLAY= wine wineboot --init >/dev/null 2>&1
+    wineserver --wait
+    test -d "$WINEPREFIX/drive_c/windows/system32"
+    exit
+fi
 qtest=false
 if [ "${1:-}" = --qtest ]; then
     qtest=true
     shift
 fi
-: "${WINEPREFIX:?WINEPREFIX must name the Wine prefix to use}"
-export WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
+if [ -n "${TOLVARK_DLL_DIRS:-}" ]; then
+    IFS=: read -ra dirs <<<"$TOLVARK_DLL_DIRS"
+    WINEPATH=$(printf 'Z:%s;' "${dirs[@]}")
+    export WINEPATH
+fi
 while IFS= read -r name; do
     export "WINE$name=${!name}"
 done < <(compgen -e | grep '^QT_')
