@@ -48,7 +48,7 @@ endwhile()
 
 file(GLOB_RECURSE binaries "${OUT}/*.dll" "${OUT}/*.exe")
 foreach(binary IN LISTS binaries)
-    execute_process(COMMAND "${STRIP}" --strip-unneeded "${binary}" COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND "${STRIP}" --strip-all "${binary}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 
 # Each notice entry is SOURCE=NAME-IN-THE-LICENCES-FOLDER.

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The deployment folder runs on a clean Windows machine: every DLL that the program and the
+# DLLs and plugins beside it import, followed through their imports, is in the folder or is
+# one of Windows' own. It holds the plugins the program loads and no others, a stripped
+# GUI-subsystem program, and the licence notices.
+# Usage: deploy_test.sh DEPLOY_DIR PROGRAM.exe
+set -uo pipefail
+deploy=$1
+program=$2
+failures=0
+check() { # description, command...
+    local what=$1
+    shift
+    if "$@"; then echo "PASS   : $what"; else
+        echo "FAIL!  : $what"
+        failures=$((failures + 1))
+    fi
+}
+
+# Windows' own DLLs, which every installation has (the api-ms-win-* names are its API sets).
+system_dlls=" $(echo advapi32 authz comdlg32 d2d1 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32 \
+    kernel32 mpr msvcrt netapi32 ole32 oleaut32 setupapi shcore shell32 shlwapi user32 userenv \
+    uxtheme version winmm ws2_32 wtsapi32) "
+imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\tDLL Name: //p'; }
+lower() { tr '[:upper:]' '[:lower:]'; }
+
+# Windows finds a DLL in the program's folder, whoever imports it: plugins included.
+present=" $(find "$deploy" -maxdepth 1 -iname '*.dll' -printf '%f\n' | lower | tr '\n' ' ') "
+queue=("$deploy/$program" "$deploy"/*/*.dll)
+seen=" "
+missing=()
+while [ ${#queue[@]} -gt 0 ]; do
+    binary=${queue[0]}
+    queue=("${queue[@]:1}")
+    while IFS= read -r dll; do
+        name=$(lower <<<"$dll")
+        case $seen in *" $name "*) continue ;; esac
+        seen+="$name "
+        if [[ $present == *" $name "* ]]; then
+            queue+=("$(find "$deploy" -maxdepth 1 -iname "$dll" | head -n1)")
+        elif [[ $name != api-ms-win-* && $system_dlls != *" ${name%.dll} "* ]]; then
+            missing+=("$dll (imported by ${binary#"$deploy"/})")
+        fi
+    done < <(imports "$binary")
+done
+check "every imported DLL is in the folder or Windows' own" test ${#missing[@]} -eq 0
+for m in "${missing[@]}"; do echo "         missing: $m"; done
+for dll in qt6core.dll qt6gui.dll qt6widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    check "imports reach $dll, which ships" eval '[[ $seen == *" $dll "* && $present == *" $dll "* ]]'
+done
+
+plugins=$(cd "$deploy" && find . -mindepth 2 -iname '*.dll' | sort | tr '\n' ' ')
+check "plugins: the Windows platform, the JPEG reader and the Windows style, no others" \
+    test "$plugins" = "./imageformats/qjpeg.dll ./platforms/qwindows.dll ./styles/qwindowsvistastyle.dll "
+
+# Whole outputs, not pipes into grep -q, whose early exit would fail the pipe.
+headers=$(x86_64-w64-mingw32-objdump -p "$deploy/$program")
+check "program: GUI subsystem, no console" eval '[[ $headers == *"(Windows GUI)"* ]]'
+for binary in "$deploy/$program" "$deploy"/*.dll "$deploy"/*/*.dll; do
+    sections=$(x86_64-w64-mingw32-objdump -h "$binary")
+    symbols=$(x86_64-w64-mingw32-nm "$binary" 2>&1)
+    check "stripped: ${binary#"$deploy"/}" \
+        eval '[[ $sections != *.debug_* && $symbols == *"no symbols"* ]]'
+done
+
+licences=$deploy/licences
+check "licences: Qt's LGPL-3.0 and the GPL-3.0 it builds on" \
+    eval 'grep -q "GNU LESSER GENERAL PUBLIC LICENSE" "$licences/Qt/LGPL-3.0-only.txt" &&
+          grep -q "GNU GENERAL PUBLIC LICENSE" "$licences/Qt/GPL-3.0-only.txt"'
+for library in "zlib" "PCRE2" "libpng" "LibJPEG-turbo" "FreeType" "HarfBuzz"; do
+    check "licences: $library named in the third-party notices" \
+        grep -qi "$library" "$licences/Qt/THIRD-PARTY.txt"
+done
+check "licences: every bundled library's licence files" \
+    eval 'for d in zlib pcre2 libpng libjpeg freetype harfbuzz-ng; do
+              [ -n "$(ls -A "$licences/Qt/third-party/$d" 2>/dev/null)" ] || exit 1; done'
+check "licences: the MinGW runtime's copyright files" \
+    eval 'grep -qi "GCC RUNTIME LIBRARY EXCEPTION" "$licences"/MinGW-w64/*.copyright &&
+          grep -qi "winpthreads" "$licences"/MinGW-w64/*.copyright'
+echo "size: $(du -sk "$deploy" | cut -f1) KiB"
+echo "Totals: failures $failures"
+exit $((failures != 0))
