@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 180
 FUZZ_TARGETS := fuzz_number_text fuzz_calculate
 
-.PHONY: all deps build build-release run test package sanitize fuzz bench clean
+.PHONY: all deps build build-release run test package install-package sanitize fuzz bench clean
 
 all: build-release
 
@@ -35,6 +35,10 @@ test: build
 package: build-release
 	@scripts/install-deps package
 	cd build/release && cpack -G DEB
+
+# Installs that package with apt, through sudo unless you are root.
+install-package: package
+	$$( [ "$$(id -u)" -eq 0 ] || echo sudo ) apt-get install -y ./$$(ls -t build/release/*.deb | head -n1)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
