@@ -5,14 +5,16 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 180
 FUZZ_TARGETS := fuzz_number_text fuzz_calculate
 
-.PHONY: all deps build build-release run test package sanitize fuzz bench clean
+.PHONY: all deps build build-release run test package install-package sanitize fuzz bench clean
 
 all: build-release
 
+# Only what building and running the program needs.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps build run
 
 build: deps
+	@scripts/install-deps test
 	cmake --preset dev
 	cmake --build --preset dev
 
@@ -20,7 +22,10 @@ build-release: deps
 	cmake --preset release
 	cmake --build --preset release
 
-run: build-release
+# Builds the program alone, so a fresh machine reaches the window soonest.
+run: deps
+	cmake --preset release
+	cmake --build --preset release --target tolvark-xp-calculator
 	build/release/ui/tolvark-xp-calculator
 
 test: build
@@ -28,10 +33,16 @@ test: build
 
 # A Debian package of the optimised build, in build/release.
 package: build-release
+	@scripts/install-deps package
 	cd build/release && cpack -G DEB
+
+# Installs that package with apt, through sudo unless you are root.
+install-package: package
+	$$( [ "$$(id -u)" -eq 0 ] || echo sudo ) apt-get install -y ./$$(ls -t build/release/*.deb | head -n1)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
+	@scripts/install-deps test
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j $(JOBS)
@@ -39,7 +50,8 @@ sanitize: deps
 # Each fuzz target for FUZZ_SECONDS, from the committed seeds; what it finds stays in
 # build/fuzz/corpus-work.
 fuzz:
-	@scripts/install-deps clang libclang-rt-14-dev
+	@scripts/install-deps build clang
+	@scripts/install-deps "libclang-rt-$$(clang -dumpversion | cut -d. -f1)-dev"
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	@set -e; for target in $(FUZZ_TARGETS); do \
@@ -51,7 +63,10 @@ fuzz:
 	done
 
 # Speed and memory figures; nothing here fails.
-bench: build-release
+bench: deps
+	@scripts/install-deps bench
+	cmake --preset release
+	cmake --build --preset release
 	build/release/benchmarks/bench_calculate
 	bash benchmarks/run_desktop_benchmarks.sh build/release
 

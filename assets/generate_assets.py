@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 """Draws the program's pictures: the parchment background and the book-stack icon.
 
+The icon is 16-colour pixel art. Its 16 and 32 px pictures are drawn by hand below and go
+into book-stack.ico; the 48, 64, 128 and 256 px PNGs are each drawn at their own size from
+the same layout and the same 16 colours, with more detail as they grow, so none is an
+enlarged small picture.
+
 Needs Python 3 and Pillow (Debian: python3-pil); it rewrites the files beside it. The
 results are committed, so a build never runs it. The drawing is seeded: running it again
 gives the same pictures.
@@ -96,7 +101,8 @@ PALETTE = {
 }
 COLOURS = [c for c in PALETTE.values() if c is not None]
 
-# A stack of three closed books, the top one open, green writing on its pages.
+# A stack of three closed books, the top one open, green writing on its pages. These two
+# are drawn by hand, pixel by pixel; the larger sizes follow the 32 px one's layout.
 ICON_32 = """
 ................................
 ................................
@@ -241,8 +247,9 @@ def above_bottom_edge(mask, depth):
 
 def draw_closed_book(canvas, box, cover, gloss, label_top, tail_top=None):
     """A book lying flat, its spine towards us with a label near the left end, and its tail
-    at the right showing the page edges between the boards. The box gives the middles of the
-    outlines, in units, so books stacked on each other share one outline."""
+    at the right showing the page edges between the boards. The box (left, top, right,
+    bottom) gives the middles of the outlines, in units, so books stacked on each other share
+    one outline; the label's top is at `label_top` and the tail starts at `tail_top`."""
     c, t = canvas, canvas.line
     left, top, right, bottom = box
     x0, y0 = c.line_start(left), c.line_start(top)
@@ -278,7 +285,7 @@ def draw_closed_book(canvas, box, cover, gloss, label_top, tail_top=None):
 def open_pages_outline():
     """The outer edge of the open book's pages, in units: two humped pages meeting at the
     spine, their page edges sagging towards it underneath."""
-    def top(x):  # the left page's upper edge, highest a third of the way in from the spine
+    def top(x):  # the left page's upper edge, highest nearer the spine than the outside
         if x <= 11:
             return 11.5 - 7.5 * math.sqrt(max(0.0, 1 - ((x - 11) / 9) ** 2))
         return 7 - 3 * math.sqrt(max(0.0, 1 - ((x - 11) / 5.5) ** 2))
@@ -286,14 +293,13 @@ def open_pages_outline():
     def under(x):  # the left page block's lower edge
         return 15 + 2 * (x - 2) / 14.5
 
-    steps = 96
-    xs = [2 + 14.5 * i / steps for i in range(steps + 1)]
+    xs = [2 + 14.5 * i / 96 for i in range(97)]  # from the outside in to the spine, x = 16.5
     left_top = [(x, top(x)) for x in xs]
     left_under = [(x, under(x)) for x in xs]
-    mirror = [(33 - x, y) for x, y in reversed(left_top)]  # the right page is its mirror
-    mirror_under = [(33 - x, y) for x, y in left_under]
-    return [(2, 15)] + left_top + mirror + [(31, 15)] + mirror_under[1:] + list(
-        reversed(left_under))[1:]
+    # The right page mirrors the left one about the spine.
+    right_top = [(33 - x, y) for x, y in reversed(left_top)]
+    right_under = [(33 - x, y) for x, y in left_under]
+    return left_top + right_top + right_under + list(reversed(left_under))
 
 
 def draw_open_pages(canvas, rng):
@@ -332,20 +338,21 @@ def draw_open_pages(canvas, rng):
                    if all(filled[x, y + i] for i in range(stroke))]
             if len(run) < c.span(3):
                 continue
-            x, end = run[0], run[-1] + 1 - rng.randrange(c.span(2.5))
+            x, end = run[0], run[-1] + 1 - rng.randrange(c.span(4))  # a ragged right edge
             while x < end:
                 word = min(rng.randint(c.span(1.2), c.span(3.5)), end - x)
-                if word < c.span(0.8):
+                if word < c.span(1.2):
                     break
                 c.rect(x, y, x + word, y + stroke, GREEN)
-                x += word + rng.randint(c.span(0.6), c.span(1.1))
+                x += word + rng.randint(c.span(0.8), c.span(1.5))
 
 
 def draw_book_stack(size):
     """The book-stack icon drawn at `size` pixels, laid out like the 32 px art."""
     canvas = IconCanvas(size)
     rng = random.Random(2000 + size)
-    # From the bottom up: olive, green and navy books, then the open maroon one.
+    # From the bottom up: olive, green and navy books, each glossed in its bright twin colour,
+    # then the open book's maroon cover, whose top edge lies under its pages.
     draw_closed_book(canvas, (1.5, 27.5, 31.5, 30.5), PALETTE["o"], PALETTE["y"], 29)
     draw_closed_book(canvas, (1.5, 23.5, 30.5, 27.5), PALETTE["g"], PALETTE["l"], 25)
     draw_closed_book(canvas, (2.5, 19.5, 30.5, 23.5), PALETTE["n"], PALETTE["b"], 21)
@@ -399,17 +406,42 @@ def write_ico(path, images):
     path.write_bytes(out.getvalue())
 
 
+# The sizes the program itself shows (16 and 32 px, and 64 and 128 px on dense screens);
+# the rest serve the desktop's menus and software centres.
+RUNTIME_ICON_SIZES = (16, 32, 64, 128)
+
+
+def write_xpm(path, image):
+    """The icon as XPM, which Qt decodes itself: the program's window icon then needs no PNG
+    decoder at start-up. One character a colour, a space for transparency."""
+    used = sorted({p[:3] for p in image.getdata() if p[3]}, key=COLOURS.index)
+    keys = {colour: "abcdefghijklmnop"[COLOURS.index(colour)] for colour in used}
+    name = path.stem.replace("-", "_")
+    lines = [f"{image.width} {image.height} {len(used) + 1} 1", "  c None"]
+    lines += [f"{keys[c]} c #{c[0]:02x}{c[1]:02x}{c[2]:02x}" for c in used]
+    pixels = list(image.getdata())
+    for y in range(image.height):
+        row = pixels[y * image.width:(y + 1) * image.width]
+        lines.append("".join(keys[p[:3]] if p[3] else " " for p in row))
+    body = ",\n".join(f'"{line}"' for line in lines)
+    path.write_text(f"/* XPM */\nstatic const char *{name}[] = {{\n{body}\n}};\n")
+
+
 def draw_icons():
     small, large = icon_image(ICON_16), icon_image(ICON_32)
     icons = HERE / "icons"
     icons.mkdir(exist_ok=True)
     small.save(icons / "book-stack-16.png", optimize=True)
     large.save(icons / "book-stack-32.png", optimize=True)
+    write_xpm(icons / "book-stack-16.xpm", small)
+    write_xpm(icons / "book-stack-32.xpm", large)
     # Larger sizes for dense screens, menus and software centres, each drawn at its own size.
     for size in LARGE_ICON_SIZES:
         image = draw_book_stack(size)
         check_icon_colours(image)
         image.save(icons / f"book-stack-{size}.png", optimize=True)
+        if size in RUNTIME_ICON_SIZES:
+            write_xpm(icons / f"book-stack-{size}.xpm", image)
     write_ico(icons / "book-stack.ico", [large, small])
     sizes = ", ".join(str(size) for size in LARGE_ICON_SIZES)
     print(f"icons: 16, 32 (hand-drawn), {sizes} (drawn) and book-stack.ico")

@@ -20,7 +20,7 @@ declare -A program=(
     [calculator]=$build/ui/tolvark-xp-calculator
 )
 order=(bare text calculator)
-export QT_QPA_PLATFORM=xcb
+# The platform is left to each program, as when a user starts it.
 for name in "${order[@]}"; do "$probe" "${program[$name]}" >/dev/null 2>&1 || true; done # warm
 
 for ((run = 1; run <= runs; run++)); do

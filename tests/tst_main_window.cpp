@@ -110,7 +110,7 @@ void MainWindowTest::startsEmptyWithFocusInTheCr() {
 void MainWindowTest::isAFixedWindowThatCannotBeMaximized() {
     QCOMPARE(window->minimumSize(), QSize(184, 184));
     QCOMPARE(window->maximumSize(), QSize(184, 184));
-    QCOMPARE(window->centralWidget()->size(), QSize(184, 184));
+    QCOMPARE(window->childrenRect(), QRect(0, 0, 184, 184)); // the parchment fills it
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -296,7 +296,7 @@ void MainWindowTest::captionsFitTheirBoxes() {
 }
 
 void MainWindowTest::labelsAreReadableOnTheParchment() {
-    const QImage parchment = appearance::parchment().toImage();
+    const QImage parchment = appearance::parchment(window->size()).toImage();
     for (auto* label : window->findChildren<QLabel*>()) {
         const QRect area = label->geometry().intersected(parchment.rect());
         double darkest = 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMainWindow>
+#include <QWidget>
 
 class MainWindow;
 
@@ -8,7 +8,7 @@ class MainWindow;
 // modal dialog without being one: while it is open the calculator is switched off. It
 // never outlives the calculator, yet has no parent: a parent would make the calculator
 // its owner window.
-class AboutWindow : public QMainWindow {
+class AboutWindow : public QWidget {
     Q_OBJECT
 
 public:

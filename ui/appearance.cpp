@@ -1,5 +1,7 @@
 #include "appearance.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
@@ -8,7 +10,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -25,8 +26,8 @@ static void initAssetResources() {
 namespace appearance {
 namespace {
 
-// Large enough for the larger window; the rest of the picture never shows.
-constexpr QSize shownPartOfParchment{313, 192};
+// Marks the windows whose frame setUpParchmentWindow made.
+constexpr char parchmentWindowProperty[] = "tolvarkParchmentWindow";
 
 void loadResources() {
     static const bool loaded = [] {
@@ -81,6 +82,12 @@ void setForAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& 
 
 } // namespace
 
+QFont applicationFont() {
+    QFont f = QGuiApplication::font();
+    f.setFamily(installedFamily(QStringLiteral("MS Sans Serif")));
+    return f;
+}
+
 QFont font(const char* family, qreal pointSize, bool bold) {
     QFont f(installedFamily(QString::fromLatin1(family)));
     f.setPointSizeF(pointSize);
@@ -88,15 +95,20 @@ QFont font(const char* family, qreal pointSize, bool bold) {
     return f;
 }
 
-const QPixmap& parchment() {
-    static const QPixmap picture = [] {
+const QPixmap& parchment(QSize shown) {
+    static QPixmap picture;
+    const QSize needed = picture.size().expandedTo(shown);
+    if (picture.size() != needed) {
         loadResources();
-        // Naming the format loads only the JPEG plugin, not every image plugin to probe.
+        // Only the top-left part that a window shows is decoded: at start-up the
+        // calculator's 184 x 184 (0.1 MB less than the About window's part), the rest when
+        // the About window first opens.
         QImageReader reader(":/assets/parchment.jpg", "JPEG");
+        // Naming the format loads only the JPEG plugin, not every image plugin to probe.
         reader.setAutoDetectImageFormat(false);
-        reader.setClipRect(QRect(QPoint(0, 0), shownPartOfParchment));
-        return QPixmap::fromImage(reader.read());
-    }();
+        reader.setClipRect(QRect(QPoint(0, 0), needed));
+        picture = QPixmap::fromImage(reader.read());
+    }
     return picture;
 }
 
@@ -109,9 +121,9 @@ QIcon bookStackIcon() {
     for (int size : {16, 32, 64, 128}) {
         if (size > 32 && !dense)
             break;
-        // PNG is built in; naming it, and not letting Qt guess, keeps it from loading every
-        // image plugin to ask each whether it can read the file.
-        QImageReader reader(QStringLiteral(":/assets/icons/book-stack-%1.png").arg(size), "PNG");
+        // XPM, which Qt decodes itself: a PNG would bring in libpng and zlib at start-up
+        // (0.15 MB resident). Naming the format keeps Qt from asking every image plugin.
+        QImageReader reader(QStringLiteral(":/assets/icons/book-stack-%1.xpm").arg(size), "XPM");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
@@ -163,18 +175,35 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, parchment());
+        painter.drawPixmap(0, 0, parchment(size()));
     }
 };
 
 } // namespace
 
-QWidget* setUpParchmentWindow(QMainWindow& window, QSize clientSize, const QFont& controlFont) {
+// A plain widget is announced as a client area, not a window; the program's top-level
+// windows are frames with a caption, as a QMainWindow would be announced.
+QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !widget->isWindow() || !widget->property(parchmentWindowProperty).toBool())
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
+QWidget* setUpParchmentWindow(QWidget& window, QSize clientSize, const QFont& controlFont) {
+    static const bool accessibleAsWindows = [] {
+        QAccessible::installFactory(windowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsWindows);
+    // A plain widget rather than a QMainWindow, whose layout machinery pages in 0.6 MB of
+    // code that a fixed window with one canvas does not use.
+    window.setProperty(parchmentWindowProperty, true);
     auto* canvas = new ParchmentCanvas(&window);
     // Set before the controls exist, so that none of them lays out its text in the
     // desktop's font first.
     canvas->setFont(controlFont);
-    window.setCentralWidget(canvas);
+    canvas->setGeometry(QRect(QPoint(0, 0), clientSize));
     window.setFixedSize(clientSize);
     // Windows otherwise gives a fixed-size window a sizing border, which lets the user
     // resize and maximize it; other platforms ignore the hint.

@@ -6,7 +6,6 @@
 
 class QFrame;
 class QLabel;
-class QMainWindow;
 class QLineEdit;
 class QPixmap;
 class QWidget;
@@ -28,8 +27,13 @@ inline const QColor textBoxColour{242, 226, 193};
 // fits its box.
 QFont font(const char* family, qreal pointSize, bool bold);
 
-// The parchment, decoded once per run. Only its top-left corner is ever shown.
-const QPixmap& parchment();
+// The controls' family at the desktop's own size, for what the program shows in no fixed
+// font: tooltips and message boxes.
+QFont applicationFont();
+
+// The parchment's top-left corner, at least `shown` in size: only that part of it is ever
+// shown. Decoded again only when a larger part is asked for.
+const QPixmap& parchment(QSize shown);
 
 // The book-stack icon, the program's own, at the sizes this screen draws it in. Set it
 // once, on the application: every window shows it.
@@ -45,8 +49,9 @@ void styleTextBox(QLineEdit& box, const QFont& font);
 void styleRule(QFrame& rule);
 
 // Gives the window a fixed client area of `clientSize` filled by the parchment, whose
-// font the controls then placed on it inherit. Returns the canvas.
-QWidget* setUpParchmentWindow(QMainWindow& window, QSize clientSize, const QFont& controlFont);
+// font the controls then placed on it inherit, and presents it to screen readers as a
+// window. Returns the canvas.
+QWidget* setUpParchmentWindow(QWidget& window, QSize clientSize, const QFont& controlFont);
 
 // Centres the window on its screen's available area; call before it is first shown,
 // so that it is mapped there at once.

@@ -50,7 +50,7 @@ void showWarning(QWidget& window, const QString& message) {
 } // namespace
 
 MainWindow::MainWindow(const QLocale& locale, QWidget* parent)
-    : QMainWindow(parent)
+    : QWidget(parent)
     , locale_(locale)
     , reportError_(showWarning)
     , calculate_(award::runCalculate) {
@@ -212,7 +212,7 @@ void MainWindow::showMain() {
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !isEnabled())
         emit reachedWhileDisabled();
-    return QMainWindow::event(event);
+    return QWidget::event(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -223,5 +223,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         emit reachedWhileDisabled();
         return;
     }
-    QMainWindow::closeEvent(event);
+    QWidget::closeEvent(event);
 }

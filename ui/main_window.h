@@ -3,9 +3,9 @@
 #include "award/calculate_command.h"
 
 #include <QLocale>
-#include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -16,7 +16,7 @@ class QLineEdit;
 // frmMain, the calculator window: three inputs, "Calculate XP", two outputs and the
 // "About Tolvark..." button, whose click it announces. The award logic lives in award/;
 // this window only hands its text boxes to the Calculate command.
-class MainWindow : public QMainWindow {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:

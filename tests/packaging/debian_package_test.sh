@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree and checks what it installs and depends on.
-# Usage: debian_package_test.sh BUILD_DIR
+# Usage: debian_package_test.sh BUILD_DIR EXECUTABLE VERSION APP_ID
 set -euo pipefail
-build=$1
+build=$1 program=$2 version=$3 id=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -20,9 +20,9 @@ check() {
         failures=$((failures + 1))
     fi
 }
-id=com.example.TolvarkXPCalculator
-check "package is named and versioned" test "$(basename "$deb")" = "tolvark-xp-calculator_1.00_amd64.deb"
-check "program in /usr/bin" test -x "$work/root/usr/bin/tolvark-xp-calculator"
+arch=$(dpkg --print-architecture)
+check "package is named and versioned" test "$(basename "$deb")" = "${program}_${version}_$arch.deb"
+check "program in /usr/bin" test -x "$work/root/usr/bin/$program"
 check "desktop entry" test -f "$work/root/usr/share/applications/$id.desktop"
 check "AppStream record" test -f "$work/root/usr/share/metainfo/$id.metainfo.xml"
 for size in 16 32 48 64 128 256; do
@@ -30,7 +30,13 @@ for size in 16 32 48 64 128 256; do
 done
 check "installed desktop entry is valid" desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
 check "desktop entry starts the installed program" \
-    grep -qx 'Exec=tolvark-xp-calculator' "$work/root/usr/share/applications/$id.desktop"
+    grep -qx "Exec=$program" "$work/root/usr/share/applications/$id.desktop"
+check "copyright file" test -f "$work/root/usr/share/doc/$program/copyright"
+check "compressed changelog of this version" \
+    sh -c "zcat '$work/root/usr/share/doc/$program/changelog.gz' | head -n1 | grep -qF '$program ($version)'"
+# Errors and warnings both fail; the overrides shipped with the package say why each
+# remark they silence does not apply.
+check "lintian finds nothing to mend" lintian --fail-on error,warning --pedantic "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 check "depends on Qt 6 Widgets, found from the binary" grep -q 'libqt6widgets6' <<<"$depends"

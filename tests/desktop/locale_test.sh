@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The built program started as a German user starts it: numbers typed by keyboard with a
+# decimal comma are read, and the results come back with one. The results are read from
+# the program's own clipboard, as a user would copy them.
+# Usage: locale_test.sh PROGRAM
+set -uo pipefail
+
+program=$1
+work=$(mktemp -d)
+pids=()
+failures=0
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+check() { # description, command...
+    local what=$1
+    shift
+    if "$@"; then echo "PASS   : $what"; else
+        echo "FAIL!  : $what"
+        failures=$((failures + 1))
+    fi
+}
+
+source "$(dirname "$0")/../../scripts/private-desktop.sh"
+start_private_desktop "$work" || exit 1
+
+# The platform is left to the program, as when a user starts it.
+env -u LC_ALL -u LC_NUMERIC -u QT_QPA_PLATFORM LANG=de_DE.UTF-8 \
+    "$program" >"$work/program.log" 2>&1 &
+app=$!
+pids+=($app)
+wait_until 100 sh -c "xdotool search --onlyvisible --name '^XP Calculator\$' >/dev/null" ||
+    { echo "the calculator window did not appear"; cat "$work/program.log"; exit 1; }
+main=$(xdotool search --onlyvisible --name '^XP Calculator$' | head -n1)
+wait_until 30 sh -c "[ \"\$(xdotool getactivewindow)\" = $main ]"
+
+copy_focused() { # the focused box's text, through the clipboard
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.3
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+# The focus starts in the CR box; Tab walks the inputs, "Calculate XP", then the outputs.
+sleep 0.3
+xdotool type --delay 30 "1,5"
+xdotool key Tab
+xdotool type --delay 30 "4,5"
+xdotool key Tab
+xdotool type --delay 30 "4"
+xdotool key Tab space Tab
+sleep 0.3
+total=$(copy_focused)
+xdotool key Tab
+each=$(copy_focused)
+echo "total '$total', each '$each'"
+check "comma input is read: the total is 450" test "$total" = "450"
+check "the share is written with a comma" test "$each" = "112,5"
+xdotool key shift+Tab shift+Tab shift+Tab
+check "the size box keeps what was typed" test "$(copy_focused)" = "4"
+xdotool key shift+Tab
+check "the level box keeps its comma" test "$(copy_focused)" = "4,5"
+
+wmctrl -ic "$main"
+wait_until 50 sh -c "! kill -0 $app 2>/dev/null"
+wait "$app"
+check "program: exits cleanly" test "$?" -eq 0
+[ "$failures" -ne 0 ] && cat "$work/program.log"
+echo "Totals: failures $failures"
+exit $((failures != 0))
