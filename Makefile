@@ -5,7 +5,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 180
 FUZZ_TARGETS := fuzz_number_text fuzz_calculate
 
-.PHONY: all deps build build-release run test package install-package sanitize fuzz bench clean
+.PHONY: all deps build build-release run test package install-package sanitize fuzz bench clean \
+        windows-deps windows windows-test windows-package
 
 all: build-release
 
@@ -69,6 +70,25 @@ bench: deps
 	cmake --build --preset release
 	build/release/benchmarks/bench_calculate
 	bash benchmarks/run_desktop_benchmarks.sh build/release
+
+# Windows, cross-built here with MinGW-w64 against a Qt for Windows that
+# scripts/windows/build-qt builds once into ~/.cache/tolvark (about 5 minutes on 15 cores,
+# an hour on two); its tests run under Wine.
+windows-deps:
+	@scripts/install-deps build windows
+
+# build/windows/ui/tolvark-xp-calculator.exe and the folder build/windows/deploy.
+windows: windows-deps
+	@scripts/windows/build-qt >/dev/null
+	cmake --preset windows -DCMAKE_PREFIX_PATH="$$(scripts/windows/build-qt --prefix)"
+	cmake --build --preset windows
+
+windows-test: windows
+	ctest --preset windows -j $(JOBS)
+
+# The NSIS installer and the zip of the deployment folder, in build/windows.
+windows-package: windows
+	cd build/windows && cpack
 
 clean:
 	rm -rf build
