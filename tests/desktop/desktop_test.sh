@@ -16,47 +16,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-check() { # description, command...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "PASS   : $what"
-    else
-        echo "FAIL!  : $what"
-        failures=$((failures + 1))
-    fi
-}
-
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
+source "$(dirname "$0")/window_checks.sh"
 start_private_desktop "$work" || exit 1
 
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
 
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 wait_until 100 sh -c "xdotool search --onlyvisible --name '^XP Calculator\$' >/dev/null" ||
     { echo "the calculator window did not appear"; cat "$work/program.log"; exit 1; }
 main=$(window_named "XP Calculator")
-
-prop() { xprop -id "$1" "$2" 2>/dev/null; }
-has_state() { prop "$1" _NET_WM_STATE | grep -q "$2"; }
-allows() { prop "$1" _NET_WM_ALLOWED_ACTIONS | grep -q "$2"; }
-no_owner() { prop "$1" WM_TRANSIENT_FOR | grep -q "not found"; }
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
-is_gone() { ! xwininfo -id "$1" >/dev/null 2>&1 || ! is_viewable "$1"; }
-geometry() { # x y width height of the client area
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
-centred() { # window, width, height: the client area centred on the 1024 x 768 screen
-    local x y w h
-    read -r x y w h < <(geometry "$1")
-    [ "$w" = "$2" ] && [ "$h" = "$3" ] &&
-        (((2 * x + w - 1024) ** 2 <= 1 && (2 * y + h - 768) ** 2 <= 1))
-}
-snapshot() { xwd -silent -id "$1" >"$2"; }
 
 check "calculator: 184 x 184 and centred" centred "$main" 184 184
 check "calculator: cannot be resized" sh -c "xprop -id $main WM_NORMAL_HINTS | grep -q 'maximum size: 184 by 184'"
@@ -70,25 +40,8 @@ wmctrl -ia "$main"
 check "calculator: restores" wait_until 30 eval '! has_state "$main" _NET_WM_STATE_HIDDEN && is_viewable "$main"'
 check "calculator: active after restoring" wait_until 30 active_is "$main"
 
-click_at() { # window x y; a click right after the pointer moves can be lost
-    xdotool mousemove --window "$1" "$2" "$3"
-    sleep 0.2
-    xdotool click 1
-    sleep 0.1
-}
-click_about() { # "About Tolvark..." lies at (64, 160) and is 113 x 17 pixels.
-    sleep 0.3
-    click_at "$main" 120 168
-    wait_until 50 sh -c "xdotool search --onlyvisible --name '^About Tolvark...\$' >/dev/null"
-    window_named "About Tolvark..."
-}
 about=$(click_about)
-if [ -z "$about" ]; then
-    echo "FAIL!  : about: opens"
-    echo "Totals: the About window did not open; the remaining checks need it"
-    exit 1
-fi
-echo "PASS   : about: opens"
+stop_unless_open "$about"
 check "about: 313 x 192 and centred" centred "$about" 313 192
 check "about: no taskbar entry" has_state "$about" _NET_WM_STATE_SKIP_TASKBAR
 check "about: not in the pager" has_state "$about" _NET_WM_STATE_SKIP_PAGER
