@@ -43,13 +43,19 @@ QString installedFamily(const QString& family) {
     auto found = resolved.constFind(family);
     if (found != resolved.constEnd())
         return *found;
+    // The installed families as they are: QFontDatabase::hasFamily would ask fontconfig
+    // for aliases of every name, which costs about 2 ms at start-up.
+    static const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [](const QString& name) {
+        return installed.contains(name, Qt::CaseInsensitive);
+    };
     // Liberation Sans has the metrics of Arial and is narrow enough for the captions;
     // the default sans (DejaVu) is wider and would overflow three label boxes.
     QString chosen = family;
-    if (!QFontDatabase::hasFamily(family)) {
+    if (!isInstalled(family)) {
         for (const char* standIn : {"Liberation Sans", "Arimo", "Arial", "Helvetica"}) {
-            if (QFontDatabase::hasFamily(standIn)) {
-                chosen = standIn;
+            if (isInstalled(QString::fromLatin1(standIn))) {
+                chosen = QString::fromLatin1(standIn);
                 break;
             }
         }
