@@ -173,7 +173,7 @@ void MainWindow::showAtStart() {
     show();
     textBox(Field::partyCr).setFocus(Qt::OtherFocusReason);
     // Decoded while the window manager maps the window, not after it is exposed: the
-    // first paint then comes about 1.5 ms sooner.
+    // first paint then comes about 0.4 ms sooner (median of 41 starts).
     appearance::parchment(size());
 }
 
