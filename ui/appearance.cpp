@@ -41,8 +41,6 @@ void loadResources() {
 // that can be emboldened. A bitmap family with only a regular face (Windows' "MS Sans
 // Serif" as Wine provides it) draws them regular.
 bool drawsBold(const QString& family) {
-    if (!QFontDatabase::hasFamily(family))
-        return false;
     if (QFontDatabase::isSmoothlyScalable(family))
         return true;
     const QStringList styles = QFontDatabase::styles(family);
@@ -58,15 +56,21 @@ QString installedFamily(const QString& family) {
     auto found = resolved.constFind(family);
     if (found != resolved.constEnd())
         return *found;
+    // The installed families as they are: QFontDatabase::hasFamily would ask fontconfig
+    // for aliases of every name, which costs about 2 ms at start-up.
+    static const QStringList installed = QFontDatabase::families();
+    const auto usable = [](const QString& name) {
+        return installed.contains(name, Qt::CaseInsensitive) && drawsBold(name);
+    };
     // Microsoft Sans Serif is the outline successor of MS Sans Serif on Windows. Liberation
     // Sans has the metrics of Arial and is narrow enough for the captions; the default sans
     // (DejaVu) is wider and would overflow three label boxes.
     QString chosen = family;
-    if (!drawsBold(family)) {
+    if (!usable(family)) {
         for (const char* standIn :
              {"Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial", "Helvetica"}) {
-            if (drawsBold(standIn)) {
-                chosen = standIn;
+            if (usable(QString::fromLatin1(standIn))) {
+                chosen = QString::fromLatin1(standIn);
                 break;
             }
         }
