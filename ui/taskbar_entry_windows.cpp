@@ -1,8 +1,8 @@
 #include "taskbar_entry.h"
 
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QObject>
-#include <QTimer>
 #include <QWindow>
 
 #include <shobjidl.h>
@@ -32,7 +32,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             auto* window = static_cast<QWindow*>(watched);
-            QTimer::singleShot(0, window, [window] { deleteTaskbarButton(*window); });
+            // Once the show has reached the shell, on the next turn of the event loop.
+            QMetaObject::invokeMethod(
+                window, [window] { deleteTaskbarButton(*window); }, Qt::QueuedConnection);
         }
         return false;
     }

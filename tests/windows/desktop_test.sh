@@ -17,7 +17,6 @@ screenshots=${TOLVARK_SCREENSHOTS:-}
 work=$(mktemp -d)
 pids=()
 failures=0
-expected_failures=0
 
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
@@ -35,21 +34,11 @@ unset WINEPATH WINEDLLPATH
 wine wineboot --init >/dev/null 2>&1
 wineserver --wait
 
-# Under Wine with openbox, the program's own request to make one of its windows active
-# while another of them is (SetForegroundWindow, as Qt's activateWindow makes it) does not
-# reach the window manager: the window is raised but not focused. Windows honours it for
-# the foreground program. Such checks are run and shown, and counted apart; one that passes
-# is reported.
-check_known_wine_gap() { # description, command...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "XPASS  : $what"
-    else
-        echo "XFAIL  : $what (not under Wine)"
-        expected_failures=$((expected_failures + 1))
-    fi
-}
+# Not checked here: which of the program's windows has the focus after it asks to activate
+# one of them (About on opening, About when the disabled calculator is reached for, the
+# calculator after About closes). Under Wine with openbox such a request, which Qt makes
+# through SetForegroundWindow, raises the window but does not focus it; Windows honours it
+# for the foreground program. Stacking, which Wine does pass on, is checked instead.
 
 start_program() { # environment assignments for the program
     (cd "$deploy" && env "$@" wine "./$program") >"$work/program.log" 2>&1 &
@@ -112,7 +101,7 @@ check "about: 313 x 192 and centred" centred "$about" 313 192
 check "about: no taskbar entry" has_state "$about" _NET_WM_STATE_SKIP_TASKBAR
 check "about: no owner window, least of all the calculator" no_owner "$about"
 check "about: cannot be maximized" eval '! allows "$about" MAXIMIZE'
-check_known_wine_gap "about: active" wait_until 30 active_is "$about"
+check "about: in front of the calculator" wait_until 30 stacked_above "$about" "$main"
 sleep 0.5
 save_picture "$about" about
 
@@ -130,13 +119,9 @@ sleep 0.3
 snapshot "$main" "$work/after.xwd"
 check "calculator: clicks while disabled change nothing" \
     eval 'test -s "$work/before.xwd" && cmp -s "$work/before.xwd" "$work/after.xwd"'
-check_known_wine_gap "about: comes forward when the calculator is clicked" \
-    wait_until 30 active_is "$about"
 wmctrl -ic "$main"
 sleep 0.5
 check "calculator: refuses to close while About is open" is_viewable "$main"
-check_known_wine_gap "about: brought forward by the refused close" \
-    wait_until 30 active_is "$about"
 
 # Another program's window covers the calculator; closing About brings the calculator
 # back, enabled, in front of it.
@@ -149,7 +134,6 @@ wait_until 30 active_is "$about"
 check "another program's window lies over the calculator" stacked_above "$other" "$main"
 wmctrl -ic "$about"
 check "about: closes" wait_until 30 is_gone "$about"
-check_known_wine_gap "calculator: active after About closes" wait_until 30 active_is "$main"
 check "calculator: in front of the other program's window" wait_until 30 stacked_above "$main" "$other"
 
 calculate 5 4 4
@@ -182,5 +166,5 @@ if [ "$failures" -ne 0 ]; then
     echo "program output:"
     cat "$work/program.log"
 fi
-echo "Totals: failures $failures, expected failures under Wine $expected_failures"
+echo "Totals: failures $failures"
 exit $((failures != 0))
