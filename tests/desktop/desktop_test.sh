@@ -16,17 +16,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-check() { # description, command...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "PASS   : $what"
-    else
-        echo "FAIL!  : $what"
-        failures=$((failures + 1))
-    fi
-}
-
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
 start_private_desktop "$work" || exit 1
 
