@@ -1,6 +1,7 @@
 #include "appearance.h"
 #include "main_window.h"
 #include "program.h"
+#include "shutdown.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -23,5 +24,5 @@ int main(int argc, char* argv[]) {
     MainWindow mainWindow{QLocale()};
     assembleProgram(mainWindow);
     mainWindow.showAtStart();
-    return app.exec();
+    return finishRun(app.exec());
 }

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# On a Wayland desktop with Xwayland (a private headless weston), the program's windows go
+# through X11, where they can be centred and the About window kept out of the taskbar; a
+# platform chosen by hand, wayland, is still obeyed.
+# Usage: wayland_test.sh PROGRAM X11_REQUEST_WATCH
+set -uo pipefail
+
+program=$1
+watch=${2:-}
+if [ ! -x "$watch" ]; then
+    echo "FAIL!  : the X request recorder was not built: it needs libxcb-record0-dev"
+    exit 1
+fi
+source "$(dirname "$0")/../../scripts/private-desktop.sh"
+source "$(dirname "$0")/private-weston.sh"
+begin_wayland_test
+
+start_private_weston "$work" --backend=headless-backend.so --xwayland || exit 1
+# weston picks a free X display for Xwayland itself and starts the server on first use.
+wait_until 100 grep -q "xserver listening on display" "$work/weston.log" ||
+    { echo "weston's Xwayland did not start"; cat "$work/weston.log"; exit 1; }
+DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n1)
+export DISPLAY XDG_SESSION_TYPE=wayland
+unset QT_QPA_PLATFORM
+echo "Wayland display $WAYLAND_DISPLAY, Xwayland display $DISPLAY"
+
+# The headless compositor has no seat, and Xwayland crashes on XTEST input without one:
+# every key goes to the window directly (XSendEvent), never through xdotool's XTEST path.
+window_named() { xdotool search --name "^$1\$" 2>/dev/null | head -n1; }
+x11_window_appears() { wait_until "$2" sh -c "xdotool search --name '^$1\$' >/dev/null 2>&1"; }
+
+"$program" >"$work/program.log" 2>&1 &
+app=$!
+pids+=($app)
+check "session: the calculator is an X11 window on Xwayland" x11_window_appears "XP Calculator" 150
+main=$(window_named "XP Calculator")
+check "session: the program did not load the Wayland platform" eval '! runs_on_wayland "$app"'
+check "calculator: 184 x 184" sh -c "xwininfo -id '$main' | grep -q 'Width: 184' &&
+                                     xwininfo -id '$main' | grep -q 'Height: 184'"
+
+# What the program asks of the X server, recorded as the server receives it: weston's
+# window manager replaces _NET_WM_STATE with its own list when it maps a window.
+"$watch" >"$work/requests.log" 2>"$work/watch.err" &
+pids+=($!)
+wait_until 100 grep -q '^ready$' "$work/requests.log" ||
+    { echo "the X request recorder did not start"; cat "$work/watch.err"; exit 1; }
+
+# The CR box has the focus; six Tabs reach "About Tolvark...", and Space presses it.
+if [ -n "$main" ]; then
+    xdotool key --window "$main" --delay 30 Tab Tab Tab Tab Tab Tab space
+fi
+check "about: opens as an X11 window on Xwayland" x11_window_appears "About Tolvark..." 100
+about=$(window_named "About Tolvark...")
+skip_before_map() { # window: _NET_WM_STATE_SKIP_TASKBAR was set before it was first mapped
+    awk -v w="$(printf '0x%x' "$1")" '
+        $1 == "map" && $2 == w { exit(!skip) }
+        $1 == "state" && $2 == w && / _NET_WM_STATE_SKIP_TASKBAR( |$)/ { skip = 1 }
+        END { if (!skip) exit 1 }' "$work/requests.log" && grep -q "^map $(printf '0x%x' "$1")\$" "$work/requests.log"
+}
+if [ -n "$about" ]; then
+    check "about: carries _NET_WM_STATE_SKIP_TASKBAR from before it is mapped" \
+        wait_until 50 skip_before_map "$about"
+    echo "       : the About window's _NET_WM_STATE after weston's window manager mapped it:"
+    xprop -id "$about" _NET_WM_STATE | sed 's/^/       :   /'
+fi
+check "program: still running with About open" kill -0 "$app"
+kill "$app" 2>/dev/null
+wait "$app" 2>/dev/null
+
+# wayland by hand: a Wayland client, nothing of it on Xwayland.
+QT_QPA_PLATFORM=wayland "$program" >"$work/wayland.log" 2>&1 &
+native=$!
+pids+=($native)
+check "QT_QPA_PLATFORM=wayland: the Wayland platform is loaded" wait_until 150 runs_on_wayland "$native"
+sleep 3
+check "QT_QPA_PLATFORM=wayland: still running after 3 s" kill -0 "$native"
+check "QT_QPA_PLATFORM=wayland: no X11 window named XP Calculator" \
+    eval 'xwininfo -root -tree >"$work/tree" && ! grep -q "\"XP Calculator\"" "$work/tree"'
+kill "$native" 2>/dev/null
+wait "$native" 2>/dev/null
+
+# An X display that nobody serves: X11 fails, and Qt falls back to Wayland.
+DISPLAY=:65000 "$program" >"$work/fallback.log" 2>&1 &
+fallback=$!
+pids+=($fallback)
+check "DISPLAY without an X server: falls back to Wayland" wait_until 150 runs_on_wayland "$fallback"
+sleep 3
+check "DISPLAY without an X server: still running after 3 s" kill -0 "$fallback"
+kill "$fallback" 2>/dev/null
+wait "$fallback" 2>/dev/null
+
+if [ "$failures" -ne 0 ]; then
+    echo "program output:"
+    cat "$work/program.log" "$work/wayland.log" "$work/fallback.log"
+    echo "recorded requests:"
+    cat "$work/requests.log"
+fi
+echo "Totals: failures $failures"
+exit $((failures != 0))
