@@ -1,18 +1,7 @@
 # Sourced by the desktop tests and the start-up benchmark: a private X server on a free
 # display with the openbox window manager, so that nothing of the user's desktop is touched.
 # Needs a bash array `pids` (what to stop afterwards) and the work folder as $1; the
-# Wayland tests use wait_until and check alone.
-
-check() { # description, command...: reports PASS or FAIL, counting failures in $failures
-    local what=$1
-    shift
-    if "$@"; then
-        echo "PASS   : $what"
-    else
-        echo "FAIL!  : $what"
-        failures=$((failures + 1))
-    fi
-}
+# Wayland tests use wait_until alone.
 
 wait_until() { # timeout in tenths of a second, command...
     local tries=$1

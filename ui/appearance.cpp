@@ -183,8 +183,6 @@ protected:
     }
 };
 
-} // namespace
-
 // A plain widget is announced as a client area, not a window; the program's top-level
 // windows are frames with a caption, as a QMainWindow would be announced.
 QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
@@ -193,6 +191,8 @@ QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
         return nullptr;
     return new QAccessibleWidget(widget, QAccessible::Window);
 }
+
+} // namespace
 
 QWidget* setUpParchmentWindow(QWidget& window, QSize clientSize, const QFont& controlFont) {
     static const bool accessibleAsWindows = [] {

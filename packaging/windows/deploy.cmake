@@ -53,9 +53,9 @@ endforeach()
 
 # Each notice entry is SOURCE=NAME-IN-THE-LICENCES-FOLDER.
 foreach(entry IN LISTS NOTICES)
-    string(REPLACE "=" ";" parts "${entry}")
-    list(GET parts 0 source)
-    list(GET parts 1 name)
+    string(REPLACE "=" ";" source_and_name "${entry}")
+    list(GET source_and_name 0 source)
+    list(GET source_and_name 1 name)
     if(IS_DIRECTORY "${source}")
         file(COPY "${source}/" DESTINATION "${OUT}/licences/${name}")
     else()

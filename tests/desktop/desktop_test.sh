@@ -5,17 +5,7 @@
 set -uo pipefail
 
 program=$1
-work=$(mktemp -d)
-pids=()
-failures=0
-
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
 source "$(dirname "$0")/window_checks.sh"
 start_private_desktop "$work" || exit 1
@@ -102,5 +92,4 @@ if [ "$failures" -ne 0 ]; then
     echo "program output:"
     cat "$work/program.log"
 fi
-echo "Totals: failures $failures"
-exit $((failures != 0))
+finish_checks

@@ -6,24 +6,7 @@
 set -uo pipefail
 
 program=$1
-work=$(mktemp -d)
-pids=()
-failures=0
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-check() { # description, command...
-    local what=$1
-    shift
-    if "$@"; then echo "PASS   : $what"; else
-        echo "FAIL!  : $what"
-        failures=$((failures + 1))
-    fi
-}
-
+source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
 start_private_desktop "$work" || exit 1
 
@@ -68,5 +51,4 @@ wait_until 50 sh -c "! kill -0 $app 2>/dev/null"
 wait "$app"
 check "program: exits cleanly" test "$?" -eq 0
 [ "$failures" -ne 0 ] && cat "$work/program.log"
-echo "Totals: failures $failures"
-exit $((failures != 0))
+finish_checks

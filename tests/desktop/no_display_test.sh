@@ -4,17 +4,7 @@
 # Usage: no_display_test.sh PROGRAM
 set -uo pipefail
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { # description, command...
-    local what=$1
-    shift
-    if "$@"; then echo "PASS   : $what"; else
-        echo "FAIL!  : $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/../checks.sh"
 
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" \
     "$program" >"$work/out" 2>"$work/err"
@@ -33,5 +23,4 @@ env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$wo
     timeout 3 "$program" >/dev/null 2>&1
 check "chosen platform: starts and keeps running" test "$?" -eq 124
 
-echo "Totals: failures $failures"
-exit $((failures != 0))
+finish_checks

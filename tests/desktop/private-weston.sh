@@ -1,17 +1,7 @@
 # Sourced by the Wayland desktop tests: a private weston compositor, on a socket of its own
-# in a runtime folder of its own, so that tests running side by side never meet. Needs a
-# bash array `pids` (process groups to stop afterwards) and wait_until from
+# in a runtime folder of its own, so that tests running side by side never meet. Needs
+# tests/checks.sh (weston's process group joins `pids`) and wait_until from
 # scripts/private-desktop.sh.
-
-# Sets $work (a fresh folder), the list of what to stop, the failure count, and the clean-up
-# when the test ends, also by a signal.
-begin_wayland_test() {
-    work=$(mktemp -d)
-    pids=()
-    failures=0
-    trap 'stop_process_groups; rm -rf "$work"' EXIT
-    trap 'exit 143' TERM INT
-}
 
 # work folder, weston's options...: starts weston and exports XDG_RUNTIME_DIR and
 # WAYLAND_DISPLAY for it. The log is $work/weston.log.
@@ -27,12 +17,6 @@ start_private_weston() {
     pids+=($!)
     wait_until 100 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
         { echo "weston did not start" >&2; cat "$work/weston.log" "$work/weston.out" >&2; return 1; }
-}
-
-stop_process_groups() {
-    local pid
-    for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
 }
 
 # pid: whether the process has Qt's Wayland platform loaded.

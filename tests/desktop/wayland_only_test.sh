@@ -8,9 +8,9 @@
 set -uo pipefail
 
 program=$1
+source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
 source "$(dirname "$0")/private-weston.sh"
-begin_wayland_test
 
 exec 3>"$work/display"
 # Wider than weston's output, so that the pointer can leave weston's window (see click).
@@ -184,5 +184,4 @@ if [ "$failures" -ne 0 ]; then
     cat "$work/program.log"
     timeout 10 weston-debug scene-graph 2>/dev/null | grep -A1 "top-level"
 fi
-echo "Totals: failures $failures"
-exit $((failures != 0))
+finish_checks

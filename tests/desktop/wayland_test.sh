@@ -11,9 +11,9 @@ if [ ! -x "$watch" ]; then
     echo "FAIL!  : the X request recorder was not built: it needs libxcb-record0-dev"
     exit 1
 fi
+source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
 source "$(dirname "$0")/private-weston.sh"
-begin_wayland_test
 
 start_private_weston "$work" --backend=headless-backend.so --xwayland || exit 1
 # weston picks a free X display for Xwayland itself and starts the server on first use.
@@ -95,5 +95,4 @@ if [ "$failures" -ne 0 ]; then
     echo "recorded requests:"
     cat "$work/requests.log"
 fi
-echo "Totals: failures $failures"
-exit $((failures != 0))
+finish_checks

@@ -1,17 +1,6 @@
 # Sourced by the desktop tests: checks of X11 windows as a window manager shows them, with
 # X11's own tools, on the private desktop of scripts/private-desktop.sh (1024 x 768). The
-# caller keeps the count of failed checks in `failures`.
-
-check() { # description, command...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "PASS   : $what"
-    else
-        echo "FAIL!  : $what"
-        failures=$((failures + 1))
-    fi
-}
+# caller sources tests/checks.sh first.
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 

@@ -29,7 +29,8 @@ uint16_t half(const uint8_t* data) {
 }
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    const auto cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
@@ -108,7 +109,8 @@ int main() {
             std::fflush(stdout);
         } else if (reply->category == fromClient) {
             const uint8_t* data = xcb_record_enable_context_data(reply);
-            std::size_t left = static_cast<std::size_t>(xcb_record_enable_context_data_length(reply));
+            std::size_t left =
+                static_cast<std::size_t>(xcb_record_enable_context_data_length(reply));
             while (left >= 4) {
                 const std::size_t length = 4u * half(data + 2);
                 if (length == 0 || length > left)

@@ -3,23 +3,13 @@
 # Usage: debian_package_test.sh BUILD_DIR EXECUTABLE VERSION APP_ID
 set -euo pipefail
 build=$1 program=$2 version=$3 id=$4
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../checks.sh"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/out/*.deb)
 dpkg-deb -x "$deb" "$work/root"
 
-failures=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then echo "PASS   : $what"; else
-        echo "FAIL!  : $what"
-        failures=$((failures + 1))
-    fi
-}
 arch=$(dpkg --print-architecture)
 check "package is named and versioned" test "$(basename "$deb")" = "${program}_${version}_$arch.deb"
 check "program in /usr/bin" test -x "$work/root/usr/bin/$program"
@@ -42,5 +32,4 @@ echo "Depends: $depends"
 check "depends on Qt 6 Widgets, found from the binary" grep -q 'libqt6widgets6' <<<"$depends"
 check "depends on Qt 6 Gui" grep -q 'libqt6gui6' <<<"$depends"
 check "depends on the metric-compatible fonts" grep -q 'fonts-liberation' <<<"$depends"
-echo "Totals: failures $failures"
-exit $((failures != 0))
+finish_checks

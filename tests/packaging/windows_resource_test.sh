@@ -4,23 +4,14 @@
 # Usage: windows_resource_test.sh VERSION.RC PRODUCT_NAME INTERNAL_NAME VERSION VERSION_COMMAS
 set -euo pipefail
 rc=$1 product=$2 internal=$3 version=$4 commas=${5//,/, }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../checks.sh"
 
 # No Windows headers here: the system's C preprocessor serves.
 x86_64-w64-mingw32-windres --preprocessor=cpp --preprocessor-arg=-DRC_INVOKED \
     "$rc" -O res -o "$work/version.res"
 x86_64-w64-mingw32-windres -i "$work/version.res" -O rc -o "$work/decompiled.rc"
 
-failures=0
-expect() {
-    if grep -qF -- "$1" "$work/decompiled.rc"; then
-        echo "PASS   : $1"
-    else
-        echo "FAIL!  : $1"
-        failures=$((failures + 1))
-    fi
-}
+expect() { check "$1" grep -qF -- "$1" "$work/decompiled.rc"; }
 expect "FILEVERSION $commas"
 expect "PRODUCTVERSION $commas"
 expect "VALUE \"ProductName\", \"$product\""
@@ -31,7 +22,5 @@ expect 'FILETYPE 0x1'
 # The icon group with its two images, 32 and 16 pixels.
 expect '/* RT_GROUP_ICON */'
 icons=$(grep -c 'RT_ICON \*/' "$work/decompiled.rc")
-if [ "$icons" -eq 2 ]; then echo "PASS   : two icon images"; else
-    echo "FAIL!  : $icons icon images"; failures=$((failures + 1)); fi
-echo "Totals: failures $failures"
-exit $((failures != 0))
+check "two icon images (found $icons)" test "$icons" -eq 2
+finish_checks

@@ -7,15 +7,7 @@
 set -uo pipefail
 deploy=$1
 program=$2
-failures=0
-check() { # description, command...
-    local what=$1
-    shift
-    if "$@"; then echo "PASS   : $what"; else
-        echo "FAIL!  : $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/../checks.sh"
 
 # Windows' own DLLs, which every installation has (the api-ms-win-* names are its API sets).
 system_dlls=" $(echo advapi32 authz comdlg32 d2d1 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32 \
@@ -78,5 +70,4 @@ check "licences: the MinGW runtime's copyright files" \
     eval 'grep -qi "GCC RUNTIME LIBRARY EXCEPTION" "$licences"/MinGW-w64/*.copyright &&
           grep -qi "winpthreads" "$licences"/MinGW-w64/*.copyright'
 echo "size: $(du -sk "$deploy" | cut -f1) KiB"
-echo "Totals: failures $failures"
-exit $((failures != 0))
+finish_checks

@@ -14,18 +14,8 @@ dll_dirs=$4
 shift 4
 here=$(cd "$(dirname "$0")" && pwd)
 screenshots=${TOLVARK_SCREENSHOTS:-}
-work=$(mktemp -d)
-pids=()
-failures=0
-
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wineserver -k 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+source "$here/../checks.sh"
+at_exit() { wineserver -k 2>/dev/null; }
 source "$here/../../scripts/private-desktop.sh"
 source "$here/../desktop/window_checks.sh"
 start_private_desktop "$work" || exit 1
@@ -166,5 +156,4 @@ if [ "$failures" -ne 0 ]; then
     echo "program output:"
     cat "$work/program.log"
 fi
-echo "Totals: failures $failures"
-exit $((failures != 0))
+finish_checks

@@ -9,12 +9,10 @@ zip=$2
 product=$3
 version=$4
 program=$5
-work=$(mktemp -d)
-failures=0
+source "$(dirname "$0")/../checks.sh"
+at_exit() { wineserver -k 2>/dev/null; }
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64
 unset DISPLAY
-trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
-source "$(dirname "$0")/../desktop/window_checks.sh"
 
 wine wineboot --init >/dev/null 2>&1
 wineserver --wait
@@ -53,5 +51,4 @@ for file in "$program" Qt6Core.dll platforms/qwindows.dll licences/Qt/LGPL-3.0-o
     licences/Qt/THIRD-PARTY.txt; do
     check "zip: holds $file" eval '[[ $listing == *"/$file "* ]]'
 done
-echo "Totals: failures $failures"
-exit $((failures != 0))
+finish_checks
