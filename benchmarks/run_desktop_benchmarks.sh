@@ -7,9 +7,7 @@
 set -euo pipefail
 build=$1
 runs=${2:-21}
-work=$(mktemp -d)
-pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../scripts/work-folder.sh"
 source "$(dirname "$0")/../scripts/private-desktop.sh"
 start_private_desktop "$work"
 

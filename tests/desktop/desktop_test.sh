@@ -14,7 +14,7 @@ QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
 
-wait_until 100 sh -c "xdotool search --onlyvisible --name '^XP Calculator\$' >/dev/null" ||
+window_appears "XP Calculator" 100 ||
     { echo "the calculator window did not appear"; cat "$work/program.log"; exit 1; }
 main=$(window_named "XP Calculator")
 
@@ -39,21 +39,8 @@ check "about: no owner window" no_owner "$about"
 check "about: cannot be maximized" eval '! allows "$about" MAXIMIZE'
 check "about: active" wait_until 30 active_is "$about"
 
-# Clicks and keys on the disabled calculator change nothing in it. The About window
-# covers the calculator, so it is moved aside first.
-wmctrl -ir "$about" -e 0,0,0,-1,-1
-wait_until 30 sh -c "xwininfo -id $about | grep -q 'Absolute upper-left X:  [0-9]\$'"
-xdotool mousemove 0 0
-sleep 0.3
-snapshot "$main" "$work/before.xwd"
-click_at "$main" 20 33 # the CR box
-xdotool type --delay 20 "123"
-click_at "$main" 120 96 # "Calculate XP"
-xdotool mousemove 0 0
-sleep 0.3
-snapshot "$main" "$work/after.xwd"
 check "calculator: clicks while disabled change nothing" \
-    eval 'test -s "$work/before.xwd" && cmp -s "$work/before.xwd" "$work/after.xwd"'
+    disabled_clicks_change_nothing "$main" "$about"
 check "about: comes forward when the calculator is clicked" wait_until 30 active_is "$about"
 
 # The window manager's close request for the calculator is refused while About is open.

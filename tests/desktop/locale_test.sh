@@ -8,6 +8,7 @@ set -uo pipefail
 program=$1
 source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
+source "$(dirname "$0")/window_checks.sh"
 start_private_desktop "$work" || exit 1
 
 # The platform is left to the program, as when a user starts it.
@@ -15,10 +16,10 @@ env -u LC_ALL -u LC_NUMERIC -u QT_QPA_PLATFORM LANG=de_DE.UTF-8 \
     "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
-wait_until 100 sh -c "xdotool search --onlyvisible --name '^XP Calculator\$' >/dev/null" ||
+window_appears "XP Calculator" 100 ||
     { echo "the calculator window did not appear"; cat "$work/program.log"; exit 1; }
-main=$(xdotool search --onlyvisible --name '^XP Calculator$' | head -n1)
-wait_until 30 sh -c "[ \"\$(xdotool getactivewindow)\" = $main ]"
+main=$(window_named "XP Calculator")
+wait_until 30 active_is "$main"
 
 copy_focused() { # the focused box's text, through the clipboard
     xdotool key --clearmodifiers ctrl+a ctrl+c

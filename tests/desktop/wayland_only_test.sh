@@ -12,13 +12,8 @@ source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
 source "$(dirname "$0")/private-weston.sh"
 
-exec 3>"$work/display"
 # Wider than weston's output, so that the pointer can leave weston's window (see click).
-setsid Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_until 50 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_private_x_server "$work" 1280x800 || exit 1
 start_private_weston "$work" --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
     --debug || exit 1
 # weston names its output window with _NET_WM_NAME alone, which xdotool does not search.
@@ -160,24 +155,23 @@ check "program: exits cleanly" test "$?" -eq 0
 
 # Qt's Wayland teardown at exit can hang now and then: start and close the program a few
 # times more.
-for ((run = 1; run <= 6; run++)); do
-    (unset DISPLAY QT_QPA_PLATFORM; XDG_SESSION_TYPE=wayland exec "$program") >>"$work/program.log" 2>&1 &
-    app=$!
-    pids+=($app)
-    if wait_until 150 has_window "XP Calculator"; then
-        sleep 0.5
-        click_close "XP Calculator"
-    fi
-    wait_until 100 eval '! kill -0 "$app" 2>/dev/null' || { echo "run $run: did not end"; kill "$app"; }
-    wait "$app"
-    code=$?
-    if [ "$code" -ne 0 ]; then
-        echo "FAIL!  : program: start and close $run ends with exit 0 (exit $code)"
-        failures=$((failures + 1))
-        break
-    fi
-done
-[ "$run" -gt 6 ] && echo "PASS   : program: six more starts and closes each end with exit 0"
+starts_and_closes() { # runs: each started and closed by its close box, ending with exit 0
+    local run code
+    for ((run = 1; run <= $1; run++)); do
+        (unset DISPLAY QT_QPA_PLATFORM; XDG_SESSION_TYPE=wayland exec "$program") >>"$work/program.log" 2>&1 &
+        app=$!
+        pids+=($app)
+        if wait_until 150 has_window "XP Calculator"; then
+            sleep 0.5
+            click_close "XP Calculator"
+        fi
+        wait_until 100 eval '! kill -0 "$app" 2>/dev/null' || { echo "run $run: did not end"; kill "$app"; }
+        wait "$app"
+        code=$?
+        [ "$code" -eq 0 ] || { echo "run $run: exit $code"; return 1; }
+    done
+}
+check "program: six more starts and closes each end with exit 0" starts_and_closes 6
 
 if [ "$failures" -ne 0 ]; then
     echo "program output:"

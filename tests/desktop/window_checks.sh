@@ -3,6 +3,9 @@
 # caller sources tests/checks.sh first.
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+window_appears() { # name, timeout in tenths of a second
+    wait_until "$2" sh -c "xdotool search --onlyvisible --name '^$1\$' >/dev/null"
+}
 
 prop() { xprop -id "$1" "$2" 2>/dev/null; }
 has_state() { prop "$1" _NET_WM_STATE | grep -q "$2"; }
@@ -32,14 +35,28 @@ click_at() { # window x y; a click right after the pointer moves can be lost
 click_about() { # "About Tolvark..." lies at (64, 160) and is 113 x 17 pixels; needs $main.
     sleep 0.3
     click_at "$main" 120 168
-    wait_until 50 sh -c "xdotool search --onlyvisible --name '^About Tolvark...\$' >/dev/null"
+    window_appears "About Tolvark..." 50
     window_named "About Tolvark..."
 }
 stop_unless_open() { # the About window, or nothing when it did not open
-    if [ -z "$1" ]; then
-        echo "FAIL!  : about: opens"
-        echo "Totals: the About window did not open; the remaining checks need it"
-        exit 1
-    fi
-    echo "PASS   : about: opens"
+    check "about: opens" test -n "$1"
+    [ -n "$1" ] && return
+    echo "the About window did not open; the remaining checks need it"
+    finish_checks
+}
+# Clicks and keys on the disabled calculator change nothing in it: it looks the same before
+# and after. The About window covers the calculator, so it is moved aside first.
+disabled_clicks_change_nothing() { # calculator, About window
+    wmctrl -ir "$2" -e 0,0,0,-1,-1
+    wait_until 30 sh -c "xwininfo -id $2 | grep -q 'Absolute upper-left X:  [0-9]\$'"
+    xdotool mousemove 0 0
+    sleep 0.3
+    snapshot "$1" "$work/before.xwd"
+    click_at "$1" 20 33 # the CR box
+    xdotool type --delay 20 "123"
+    click_at "$1" 120 96 # "Calculate XP"
+    xdotool mousemove 0 0
+    sleep 0.3
+    snapshot "$1" "$work/after.xwd"
+    test -s "$work/before.xwd" && cmp -s "$work/before.xwd" "$work/after.xwd"
 }

@@ -34,7 +34,7 @@ start_program() { # environment assignments for the program
     (cd "$deploy" && env "$@" wine "./$program") >"$work/program.log" 2>&1 &
     app=$!
     pids+=($app)
-    if ! wait_until 300 sh -c "xdotool search --onlyvisible --name '^XP Calculator\$' >/dev/null"; then
+    if ! window_appears "XP Calculator" 300; then
         echo "FAIL!  : the calculator window did not appear"
         cat "$work/program.log"
         exit 1
@@ -95,20 +95,8 @@ check "about: in front of the calculator" wait_until 30 stacked_above "$about" "
 sleep 0.5
 save_picture "$about" about
 
-# Clicks and keys on the disabled calculator change nothing in it; About is moved aside.
-wmctrl -ir "$about" -e 0,0,0,-1,-1
-wait_until 30 sh -c "xwininfo -id $about | grep -q 'Absolute upper-left X:  [0-9]\$'"
-xdotool mousemove 0 0
-sleep 0.3
-snapshot "$main" "$work/before.xwd"
-click_at "$main" 20 33
-xdotool type --delay 20 "123"
-click_at "$main" 120 96
-xdotool mousemove 0 0
-sleep 0.3
-snapshot "$main" "$work/after.xwd"
 check "calculator: clicks while disabled change nothing" \
-    eval 'test -s "$work/before.xwd" && cmp -s "$work/before.xwd" "$work/after.xwd"'
+    disabled_clicks_change_nothing "$main" "$about"
 wmctrl -ic "$main"
 sleep 0.5
 check "calculator: refuses to close while About is open" is_viewable "$main"
@@ -117,7 +105,7 @@ check "calculator: refuses to close while About is open" is_viewable "$main"
 # back, enabled, in front of it.
 xmessage -geometry 260x260+380+250 "another program" &
 pids+=($!)
-wait_until 50 sh -c "xdotool search --onlyvisible --name '^xmessage\$' >/dev/null"
+window_appears xmessage 50
 other=$(window_named xmessage)
 wmctrl -ia "$about"
 wait_until 30 active_is "$about"
