@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# scripts/windows/build-qt and apt-source, with stand-ins for cmake and apt-get: one Qt build
+# at a time, a failed step's log shown, and a second source fetch listing each source once.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+source "$repo/tests/checks.sh"
+
+bin=$work/bin
+mkdir -p "$bin"
+export PATH=$bin:$PATH STUB=$work XDG_CACHE_HOME=$work/cache
+# Stands in for cmake: a configure notes who ran it and waits while $STUB/hold is there; the
+# build succeeds; the install fails.
+cat >"$bin/cmake" <<'STUB'
+#!/usr/bin/env bash
+case $1 in
+--build) echo "[1/1] building"; exit 0 ;;
+--install) echo "cannot write the stand-in prefix"; exit 1 ;;
+esac
+echo "$RUN" >>"$STUB/configured"
+while [ -e "$STUB/hold" ]; do sleep 0.1; done
+STUB
+# Stands in for apt-get: notes its arguments, fetches nothing.
+printf '#!/bin/sh\necho "$*" >>"$STUB/apt-get.calls"\n' >"$bin/apt-get"
+chmod +x "$bin/cmake" "$bin/apt-get"
+
+# The background runs are let go and waited for however the test ends.
+at_exit() { rm -f "$work/hold"; wait; }
+within_30s() { # command...: true once it is, false after 30 s
+    local deadline=$((SECONDS + 30))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+build_qt=$repo/scripts/windows/build-qt
+prefix=$("$build_qt" --prefix)
+check "the prefix is in the cache folder given" test "$(dirname "$prefix")" = "$work/cache/tolvark"
+# A source folder already there, so nothing is fetched.
+mkdir -p "$prefix.work/src/qt6-base-stand-in"
+
+# A failing install shows the end of its log.
+status=0
+RUN=alone "$build_qt" >/dev/null 2>"$work/alone.err" || status=$?
+check "a failed install fails the run (status $status)" test "$status" -eq 1
+check "a failed install shows its log's end" grep -q "cannot write the stand-in prefix" "$work/alone.err"
+check "a failed install names its log" grep -qF "install failed; see $prefix.work/install.log" \
+    "$work/alone.err"
+rm -f "$work/configured"
+
+# A second run waits for the first one's lock before it configures anything.
+touch "$work/hold"
+RUN=first "$build_qt" >/dev/null 2>"$work/first.err" &
+first=$!
+check "the first run configures" within_30s grep -sqx first "$work/configured"
+RUN=second "$build_qt" >/dev/null 2>"$work/second.err" &
+second=$!
+check "the second run says it waits" within_30s grep -q "waiting for the build-qt run" \
+    "$work/second.err"
+check "the second run has not configured while the first holds the lock" \
+    test "$(cat "$work/configured")" = first
+check "--prefix takes no lock" test "$(timeout 30 "$build_qt" --prefix)" = "$prefix"
+status=0
+timeout 30 "$build_qt" --check || status=$?
+check "--check takes no lock and finds nothing built (status $status)" test "$status" -eq 1
+rm "$work/hold"
+wait "$first" || true
+wait "$second" || true
+check "the second run configured once the first had ended" \
+    test "$(paste -sd' ' "$work/configured")" = "first second"
+rm -f "$work/configured"
+
+# Once it is built, two runs at once both print the prefix, wait for nothing and build nothing.
+mkdir -p "$prefix" && touch "$prefix/.built"
+"$build_qt" >"$work/built1.out" 2>&1 &
+built1=$!
+"$build_qt" >"$work/built2.out" 2>&1 &
+built2=$!
+status1=0 status2=0
+wait "$built1" || status1=$?
+wait "$built2" || status2=$?
+check "two runs of a built Qt succeed (status $status1 and $status2)" \
+    test "$status1" -eq 0 -a "$status2" -eq 0
+check "both print the prefix alone" \
+    test "$(cat "$work/built1.out")" = "$prefix" -a "$(cat "$work/built2.out")" = "$prefix"
+check "neither configures" test ! -e "$work/configured"
+# A built Qt needs no lock: it is there even while a build holds one.
+exec {held}>"$prefix.lock"
+flock -n "$held"
+status=0
+timeout 30 "$build_qt" >"$work/held.out" 2>&1 || status=$?
+exec {held}>&-
+check "a built Qt's prefix comes at once while the lock is held (status $status)" \
+    test "$status" -eq 0 -a "$(cat "$work/held.out")" = "$prefix"
+
+# apt-source, twice into the same state folder, from a machine whose apt keeps its lists
+# elsewhere: one deb-src entry for each deb entry of this release, the second time too.
+. /etc/os-release
+etc=$work/apt-etc
+mkdir -p "$etc/sources.list.d" "$etc/apt.conf.d"
+cat >"$etc/sources.list" <<LIST
+deb file:/srv/mirror/debian $VERSION_CODENAME main
+deb [arch=amd64] file:/srv/mirror/debian-security $VERSION_CODENAME-security main
+deb file:/srv/mirror/debian another-release main
+LIST
+cat >"$etc/sources.list.d/mirror.sources" <<SOURCES
+Types: deb
+URIs: file:/srv/mirror/debian
+Suites: $VERSION_CODENAME $VERSION_CODENAME-updates
+Components: main
+SOURCES
+printf 'Dir::Etc "%s/";\n' "$etc" >"$work/apt.conf"
+fetch() { APT_CONFIG=$work/apt.conf "$repo/scripts/windows/apt-source" "$work/state" \
+    "$work/dest" qt6-base=6.4.2+dfsg-10; }
+check "the first fetch succeeds" fetch
+cp -r "$work/state/sources.list.d" "$work/after-first"
+check "the second fetch succeeds" fetch
+lines=$(grep -sc '^deb-src ' "$work/state/sources.list.d/deb-src.list") || true
+check "one deb-src line for each deb line of this release (found $lines)" test "${lines:-0}" -eq 2
+check "the deb-src lines keep their options" grep -qx \
+    "deb-src \[arch=amd64\] file:/srv/mirror/debian-security $VERSION_CODENAME-security main" \
+    "$work/state/sources.list.d/deb-src.list"
+stanzas=$(grep -sc '^Types: deb-src$' "$work/state/sources.list.d/deb-src.sources") || true
+check "one deb-src stanza for the deb stanza (found $stanzas)" test "${stanzas:-0}" -eq 1
+check "the second fetch writes the same source files as the first" \
+    diff -r "$work/after-first" "$work/state/sources.list.d"
+check "apt-get is run with the private lists" \
+    grep -q "Dir::Etc::SourceParts=$work/state/sources.list.d" "$work/apt-get.calls"
+finish_checks
