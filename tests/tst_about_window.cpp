@@ -201,10 +201,13 @@ void AboutWindowTest::enterAndEscapeDoNothing_data() {
 
 void AboutWindowTest::enterAndEscapeDoNothing() {
     QFETCH(int, key);
-    AboutWindow* about = clickAbout();
+    QPointer<AboutWindow> about = clickAbout();
     QVERIFY(about);
     QTest::keyClick(about, Qt::Key(key));
-    QTest::qWait(20);
+    // A close the key queued would run here, and the deletion it leads to after it.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(about);
     QVERIFY(about->isVisible());
     QCOMPARE(openAboutWindow(), about);
     QVERIFY(!window->isEnabled());
@@ -213,10 +216,19 @@ void AboutWindowTest::enterAndEscapeDoNothing() {
 void AboutWindowTest::refusesToCloseTheDisabledCalculator() {
     AboutWindow* about = clickAbout();
     QVERIFY(about);
-    window->activateWindow(); // the close box is clicked on the calculator's frame
+    // Another program is active, and the calculator is closed from its taskbar entry: the
+    // calculator itself is never activated, so only the refused close brings About forward.
+    QWidget other;
+    other.setWindowTitle("another program");
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!about->isActiveWindow());
+
     QVERIFY(!requestClose(*window));
     QVERIFY(window->isVisible());
     QTRY_VERIFY(about->isActiveWindow());
+    QCOMPARE(QGuiApplication::focusWindow(), about->windowHandle());
+    QVERIFY(!other.isActiveWindow());
 }
 
 void AboutWindowTest::activatingTheDisabledCalculatorBringsAboutForward() {

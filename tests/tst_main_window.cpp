@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -433,7 +434,9 @@ void MainWindowTest::labelsAreReadableOnTheParchment() {
 }
 
 void MainWindowTest::staysReadableUnderADarkScheme() {
-    const QPalette original = QApplication::palette();
+    // Given back to the later tests even when a check below fails.
+    const auto restorePalette =
+        qScopeGuard([original = QApplication::palette()] { QApplication::setPalette(original); });
     QPalette dark;
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
         dark.setColor(role, QColor(35, 38, 41));
@@ -462,7 +465,6 @@ void MainWindowTest::staysReadableUnderADarkScheme() {
         QVERIFY(relativeLuminance(label->palette().color(QPalette::WindowText)) < 0.1);
     // The buttons follow the desktop.
     QCOMPARE(button("cmdCalculate").palette().color(QPalette::Button), QColor(35, 38, 41));
-    QApplication::setPalette(original);
 }
 
 QTEST_MAIN(MainWindowTest)
