@@ -115,7 +115,7 @@ void AboutWindowTest::opensAtMostOnce() {
     QVERIFY(about);
     // The button cannot be clicked while the calculator is off; call what it runs.
     openAbout(*window);
-    QCOMPARE(openAboutWindow(), about);
+    QCOMPARE(currentAboutWindow(), about);
     const auto topLevels = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(topLevels.begin(), topLevels.end(),
                            [](QWidget* w) { return qobject_cast<AboutWindow*>(w) != nullptr; }),
@@ -130,7 +130,7 @@ void AboutWindowTest::reopensBeforeTheClosedOneIsDeleted() {
     QVERIFY(first);
     QVERIFY(window->isEnabled());
     QTest::mouseClick(window->findChild<QPushButton*>("cmdAbout"), Qt::LeftButton);
-    QPointer<AboutWindow> second = openAboutWindow();
+    QPointer<AboutWindow> second = currentAboutWindow();
     QVERIFY(second);
     QVERIFY(second != first);
     QVERIFY(second->isVisible());
@@ -152,7 +152,7 @@ void AboutWindowTest::goesWithADestroyedCalculator() {
     QVERIFY(about);
     window.reset();
     QVERIFY(!about);
-    QVERIFY(!openAboutWindow());
+    QVERIFY(!currentAboutWindow());
 
     // A new calculator opens an About window of its own, and gets control back from it.
     QVERIFY(startCalculator());
@@ -209,7 +209,7 @@ void AboutWindowTest::enterAndEscapeDoNothing() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(about);
     QVERIFY(about->isVisible());
-    QCOMPARE(openAboutWindow(), about);
+    QCOMPARE(currentAboutWindow(), about);
     QVERIFY(!window->isEnabled());
 }
 

@@ -2,6 +2,7 @@
 #include "input_error_report.h"
 #include "main_window.h"
 #include "startup.h"
+#include "window_accessibility.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -92,6 +93,7 @@ void MainWindowTest::init() {
 }
 
 void MainWindowTest::start(const QString& localeName) {
+    announceWindowsAsFrames(); // as the program does
     window = std::make_unique<MainWindow>(QLocale(localeName));
     reported.clear();
     window->setErrorReporter([this](QWidget&, const QString& message) { reported << message; });

@@ -1,7 +1,5 @@
 #include "appearance.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
@@ -25,9 +23,6 @@ static void initAssetResources() {
 
 namespace appearance {
 namespace {
-
-// Marks the windows whose frame setUpParchmentWindow made.
-constexpr char parchmentWindowProperty[] = "tolvarkParchmentWindow";
 
 void loadResources() {
     static const bool loaded = [] {
@@ -183,26 +178,11 @@ protected:
     }
 };
 
-// A plain widget is announced as a client area, not a window; the program's top-level
-// windows are frames with a caption, as a QMainWindow would be announced.
-QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || !widget->isWindow() || !widget->property(parchmentWindowProperty).toBool())
-        return nullptr;
-    return new QAccessibleWidget(widget, QAccessible::Window);
-}
-
 } // namespace
 
 QWidget* setUpParchmentWindow(QWidget& window, QSize clientSize, const QFont& controlFont) {
-    static const bool accessibleAsWindows = [] {
-        QAccessible::installFactory(windowAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleAsWindows);
     // A plain widget rather than a QMainWindow, whose layout machinery pages in 0.6 MB of
     // code that a fixed window with one canvas does not use.
-    window.setProperty(parchmentWindowProperty, true);
     auto* canvas = new ParchmentCanvas(&window);
     // Set before the controls exist, so that none of them lays out its text in the
     // desktop's font first.

@@ -3,6 +3,7 @@
 #include "program.h"
 #include "shutdown.h"
 #include "startup.h"
+#include "window_accessibility.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     // Both windows show the program's icon.
     QApplication::setWindowIcon(appearance::bookStackIcon());
 
+    announceWindowsAsFrames();
     MainWindow mainWindow{QLocale()};
     assembleProgram(mainWindow);
     mainWindow.showAtStart();
