@@ -190,8 +190,8 @@ void MainWindow::showAtStart() {
     appearance::centreOnScreen(*this);
     show();
     textBox(Field::partyCr).setFocus(Qt::OtherFocusReason);
-    // Decoded while the window manager maps the window, not after it is exposed: the
-    // first paint then comes about 0.4 ms sooner (median of 41 starts).
+    // Decoded while the window manager maps the window, not after it is exposed, so that
+    // the first paint comes sooner.
     appearance::parchment(size());
 }
 
