@@ -3,6 +3,7 @@
 #include "about_window.h"
 #include "appearance.h"
 #include "main_window.h"
+#include "window_accessibility.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,7 +45,7 @@ public:
 };
 
 void closeAbout() {
-    if (AboutWindow* about = openAboutWindow()) {
+    if (AboutWindow* about = currentAboutWindow()) {
         QCloseEvent close;
         QApplication::sendEvent(about->windowHandle(), &close);
     }
@@ -74,7 +75,9 @@ void stress(MainWindow& window) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(appearance::bookStackIcon()); // as the program does
+    // As the program does.
+    QApplication::setWindowIcon(appearance::bookStackIcon());
+    announceWindowsAsFrames();
     MainWindow window(QLocale::c());
     window.setErrorReporter([](QWidget&, const QString&) {});
     window.showAtStart();

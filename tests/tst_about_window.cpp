@@ -115,7 +115,7 @@ void AboutWindowTest::opensAtMostOnce() {
     QVERIFY(about);
     // The button cannot be clicked while the calculator is off; call what it runs.
     openAbout(*window);
-    QCOMPARE(openAboutWindow(), about);
+    QCOMPARE(currentAboutWindow(), about);
     const auto topLevels = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(topLevels.begin(), topLevels.end(),
                            [](QWidget* w) { return qobject_cast<AboutWindow*>(w) != nullptr; }),
@@ -130,7 +130,7 @@ void AboutWindowTest::reopensBeforeTheClosedOneIsDeleted() {
     QVERIFY(first);
     QVERIFY(window->isEnabled());
     QTest::mouseClick(window->findChild<QPushButton*>("cmdAbout"), Qt::LeftButton);
-    QPointer<AboutWindow> second = openAboutWindow();
+    QPointer<AboutWindow> second = currentAboutWindow();
     QVERIFY(second);
     QVERIFY(second != first);
     QVERIFY(second->isVisible());
@@ -152,7 +152,7 @@ void AboutWindowTest::goesWithADestroyedCalculator() {
     QVERIFY(about);
     window.reset();
     QVERIFY(!about);
-    QVERIFY(!openAboutWindow());
+    QVERIFY(!currentAboutWindow());
 
     // A new calculator opens an About window of its own, and gets control back from it.
     QVERIFY(startCalculator());
@@ -201,22 +201,34 @@ void AboutWindowTest::enterAndEscapeDoNothing_data() {
 
 void AboutWindowTest::enterAndEscapeDoNothing() {
     QFETCH(int, key);
-    AboutWindow* about = clickAbout();
+    QPointer<AboutWindow> about = clickAbout();
     QVERIFY(about);
     QTest::keyClick(about, Qt::Key(key));
-    QTest::qWait(20);
+    // A close the key queued would run here, and the deletion it leads to after it.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(about);
     QVERIFY(about->isVisible());
-    QCOMPARE(openAboutWindow(), about);
+    QCOMPARE(currentAboutWindow(), about);
     QVERIFY(!window->isEnabled());
 }
 
 void AboutWindowTest::refusesToCloseTheDisabledCalculator() {
     AboutWindow* about = clickAbout();
     QVERIFY(about);
-    window->activateWindow(); // the close box is clicked on the calculator's frame
+    // Another program is active, and the calculator is closed from its taskbar entry: the
+    // calculator itself is never activated, so only the refused close brings About forward.
+    QWidget other;
+    other.setWindowTitle("another program");
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!about->isActiveWindow());
+
     QVERIFY(!requestClose(*window));
     QVERIFY(window->isVisible());
     QTRY_VERIFY(about->isActiveWindow());
+    QCOMPARE(QGuiApplication::focusWindow(), about->windowHandle());
+    QVERIFY(!other.isActiveWindow());
 }
 
 void AboutWindowTest::activatingTheDisabledCalculatorBringsAboutForward() {

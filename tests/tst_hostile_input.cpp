@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "window_accessibility.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -74,6 +75,7 @@ void HostileInputTest::eachBadTextGetsAClearAnswer() {
     QFETCH(QString, text);
     QFETCH(QString, complaint);
 
+    announceWindowsAsFrames(); // as the program does
     MainWindow window{QLocale(locale)};
     QStringList reported;
     window.setErrorReporter([&](QWidget&, const QString& message) { reported << message; });

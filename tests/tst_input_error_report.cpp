@@ -37,7 +37,7 @@ void InputErrorReportTest::pointsAtTheFieldToMend_data() {
     QTest::newRow("size too large") << InputErrorCause::partySizeTooLarge << "." << Field::partySize << "\"Party Size\" is too large." + shareHint;
     QTest::newRow("size zero") << InputErrorCause::partySizeZero << "." << Field::partySize << "\"Party Size\" can't be 0." + shareHint;
     QTest::newRow("award too large") << InputErrorCause::awardTooLarge << "." << Field::partyLvl << "\"CR\" and \"Avg. Party Level\" are too large to work out an award.";
-    QTest::newRow("share too large") << InputErrorCause::shareTooLarge << "." << Field::partySize << "\"Party Size\" is too close to 0 to share the total XP.";
+    QTest::newRow("share too large") << InputErrorCause::shareTooLarge << "." << Field::partySize << "\"Party Size\" is too close to 0." + shareHint;
 }
 // clang-format on
 

@@ -2,12 +2,16 @@
 #include "input_error_report.h"
 #include "main_window.h"
 #include "startup.h"
+#include "window_accessibility.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -54,6 +58,8 @@ private slots:
     void reportsBadInput();
     void unexpectedFailuresAreCaught_data();
     void unexpectedFailuresAreCaught();
+    void leavingABoxShowsItsFirstDigit_data();
+    void leavingABoxShowsItsFirstDigit();
     void outputBoxesAreEditable();
     void captionsFitTheirBoxes();
     void labelsAreReadableOnTheParchment();
@@ -87,6 +93,7 @@ void MainWindowTest::init() {
 }
 
 void MainWindowTest::start(const QString& localeName) {
+    announceWindowsAsFrames(); // as the program does
     window = std::make_unique<MainWindow>(QLocale(localeName));
     reported.clear();
     window->setErrorReporter([this](QWidget&, const QString& message) { reported << message; });
@@ -271,6 +278,124 @@ void MainWindowTest::unexpectedFailuresAreCaught() {
     QVERIFY(window->isVisible());
 }
 
+// How the focus leaves the share box, once the user has moved to its end and selected
+// its last digits.
+enum class Leave { tab, backtab, click, shortcut, other, contextMenu, otherWindow };
+Q_DECLARE_METATYPE(Leave)
+
+namespace {
+
+// The reasons of the focus-outs a widget receives.
+class FocusOutWatch : public QObject {
+public:
+    explicit FocusOutWatch(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut)
+            reasons << static_cast<QFocusEvent*>(event)->reason();
+        return false;
+    }
+    QList<int> reasons;
+};
+
+} // namespace
+
+// clang-format off
+void MainWindowTest::leavingABoxShowsItsFirstDigit_data() {
+    QTest::addColumn<Leave>("leave");
+    QTest::addColumn<int>("reason"); // that the box's focus-out carries
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("Tab to the next control") << Leave::tab << int(Qt::TabFocusReason) << true;
+    QTest::newRow("Backtab to the previous control") << Leave::backtab << int(Qt::BacktabFocusReason) << true;
+    QTest::newRow("click on another box") << Leave::click << int(Qt::MouseFocusReason) << true;
+    QTest::newRow("shortcut to another control") << Leave::shortcut << int(Qt::ShortcutFocusReason) << true;
+    QTest::newRow("focus moved by the program") << Leave::other << int(Qt::OtherFocusReason) << true;
+    QTest::newRow("context menu keeps the selection") << Leave::contextMenu << int(Qt::PopupFocusReason) << false;
+    QTest::newRow("other window keeps the selection") << Leave::otherWindow << int(Qt::ActiveWindowFocusReason) << false;
+}
+// clang-format on
+
+void MainWindowTest::leavingABoxShowsItsFirstDigit() {
+    QFETCH(Leave, leave);
+    QFETCH(int, reason);
+    QFETCH(bool, reset);
+    typeAndCalculate("6", "4", "7");
+    QLineEdit& each = box(Field::partyEach);
+    QCOMPARE(each.text(), QString("342.857142857143"));
+    // What the box shows after Calculate, unfocused: its first digits.
+    const QImage atStart = each.grab().toImage();
+
+    // The keyboard route through the window: into the share, to its end, the tail selected.
+    QTest::keyClick(&button("cmdCalculate"), Qt::Key_Tab);
+    QTest::keyClick(&box(Field::partyTotal), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &each);
+    QTest::keyClick(&each, Qt::Key_End);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(&each, Qt::Key_Left, Qt::ShiftModifier);
+    const int tailAt = each.text().size() - 6;
+    QCOMPARE(each.cursorPosition(), tailAt);
+    QCOMPARE(each.selectedText(), QString("857143"));
+    QVERIFY(each.grab().toImage() != atStart); // scrolled to the end
+
+    FocusOutWatch watch(each);
+    std::unique_ptr<QMenu> menu;
+    QWidget otherWindow;
+    switch (leave) {
+    case Leave::tab:
+        QTest::keyClick(&each, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &button("cmdAbout"));
+        break;
+    case Leave::backtab:
+        QTest::keyClick(&each, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), &box(Field::partyTotal));
+        break;
+    case Leave::click:
+        QTest::mouseClick(&box(Field::partyCr), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), &box(Field::partyCr));
+        break;
+    case Leave::shortcut:
+        box(Field::partySize).setFocus(Qt::ShortcutFocusReason);
+        break;
+    case Leave::other:
+        box(Field::partyLvl).setFocus(Qt::OtherFocusReason);
+        break;
+    case Leave::contextMenu:
+        menu.reset(each.createStandardContextMenu());
+        menu->popup(each.mapToGlobal(QPoint(0, each.height())));
+        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        QCOMPARE(QApplication::activePopupWidget(), menu.get());
+        break;
+    case Leave::otherWindow:
+        otherWindow.setWindowTitle("another program");
+        otherWindow.show();
+        otherWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+        break;
+    }
+    QCOMPARE(watch.reasons, QList<int>{reason});
+
+    if (reset) {
+        QCOMPARE(each.cursorPosition(), 0);
+        QVERIFY(!each.hasSelectedText());
+        QCOMPARE(each.grab().toImage(), atStart);
+        return;
+    }
+    QCOMPARE(each.cursorPosition(), tailAt);
+    QCOMPARE(each.selectedText(), QString("857143"));
+    if (menu) {
+        // The menu's Copy copies what the user selected.
+        QApplication::clipboard()->clear();
+        QAction* copy = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QLatin1String("&Copy")))
+                copy = action;
+        QVERIFY(copy);
+        QVERIFY(copy->isEnabled());
+        copy->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QString("857143"));
+        menu->close();
+    }
+}
+
 void MainWindowTest::outputBoxesAreEditable() {
     type(Field::partyTotal, "notes");
     type(Field::partyEach, "more");
@@ -311,7 +436,9 @@ void MainWindowTest::labelsAreReadableOnTheParchment() {
 }
 
 void MainWindowTest::staysReadableUnderADarkScheme() {
-    const QPalette original = QApplication::palette();
+    // Given back to the later tests even when a check below fails.
+    const auto restorePalette =
+        qScopeGuard([original = QApplication::palette()] { QApplication::setPalette(original); });
     QPalette dark;
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
         dark.setColor(role, QColor(35, 38, 41));
@@ -340,7 +467,6 @@ void MainWindowTest::staysReadableUnderADarkScheme() {
         QVERIFY(relativeLuminance(label->palette().color(QPalette::WindowText)) < 0.1);
     // The buttons follow the desktop.
     QCOMPARE(button("cmdCalculate").palette().color(QPalette::Button), QColor(35, 38, 41));
-    QApplication::setPalette(original);
 }
 
 QTEST_MAIN(MainWindowTest)

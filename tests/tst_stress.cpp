@@ -42,12 +42,12 @@ void StressTest::manyCalculationsAndAboutWindows() {
     auto* about = window->findChild<QPushButton*>("cmdAbout");
     for (int i = 0; i < 500; ++i) {
         about->click();
-        AboutWindow* open = openAboutWindow();
+        AboutWindow* open = currentAboutWindow();
         QVERIFY(open);
         QVERIFY(!window->isEnabled());
         requestClose(*open);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!openAboutWindow());
+        QVERIFY(!currentAboutWindow());
     }
 
     QCOMPARE(QApplication::topLevelWidgets().size(), 1);

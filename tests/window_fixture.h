@@ -3,6 +3,7 @@
 #include "about_window.h"
 #include "main_window.h"
 #include "program.h"
+#include "window_accessibility.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,6 +19,7 @@ class WindowFixture {
 public:
     // The calculator as the program assembles it, for a locale such as "C" or "de_DE".
     bool startCalculator(const QString& localeName = "C") {
+        announceWindowsAsFrames();
         window = std::make_unique<MainWindow>(QLocale(localeName));
         assembleProgram(*window);
         window->showAtStart();
@@ -25,7 +27,7 @@ public:
     }
 
     void stopCalculator() {
-        if (AboutWindow* about = openAboutWindow())
+        if (AboutWindow* about = currentAboutWindow())
             requestClose(*about);
         window.reset();
     }
@@ -33,7 +35,7 @@ public:
     // Clicks "About Tolvark..."; the About window once it is active, else null.
     AboutWindow* clickAbout() {
         QTest::mouseClick(window->findChild<QPushButton*>("cmdAbout"), Qt::LeftButton);
-        AboutWindow* about = openAboutWindow();
+        AboutWindow* about = currentAboutWindow();
         return about && QTest::qWaitForWindowActive(about) ? about : nullptr;
     }
 

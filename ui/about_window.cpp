@@ -36,19 +36,21 @@ AboutWindow::AboutWindow(MainWindow& mainWindow)
         const char* name;
         const char* text;
         QRect place;
+        bool selectable;
     };
     const std::array<LabelEntry, 3> labels{{
         {"lblAbout1",
          "Tolvark's XP Calculator was created by Zorabin and is a small part of the whole "
          "Tolvark DM utility. If you found the XP Calculator useful and are interested about "
          "Tolvark and its features, contact Zorabin at:",
-         twips(120, 480, 4455, 975)},
-        {"lblAbout2", TOLVARK_CONTACT_ADDRESS, twips(120, 1560, 2295, 255)},
+         twips(120, 480, 4455, 975), false},
+        // The address is there to be copied into a mail program.
+        {"lblAbout2", TOLVARK_CONTACT_ADDRESS, twips(120, 1560, 2295, 255), true},
         {"lblAbout3",
          "Tolvark is a DM utility program that will (hopefully) have a combat organizer, dice "
          "roller, notes organizer, skill tables, spell lookup, and XP calculator. It is planned "
          "to be finished in June 2002.",
-         twips(120, 1920, 4455, 855)},
+         twips(120, 1920, 4455, 855), false},
     }};
     auto* heading = new QLabel("About Tolvark", canvas);
     heading->setObjectName("lblWhatis");
@@ -61,10 +63,10 @@ AboutWindow::AboutWindow(MainWindow& mainWindow)
         label->setGeometry(entry.place);
         label->setWordWrap(true);
         appearance::styleLabel(*label, bold);
+        if (entry.selectable)
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
     }
-    // The address is there to be copied into a mail program.
-    findChild<QLabel*>("lblAbout2")
-        ->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     connect(&mainWindow, &MainWindow::reachedWhileDisabled, this, &AboutWindow::bringToFront);
     // A destroyed calculator takes its About window along at once, so that nothing is left
@@ -110,6 +112,6 @@ void openAbout(MainWindow& mainWindow) {
     mainWindow.setMainEnabled(false);
 }
 
-AboutWindow* openAboutWindow() {
+AboutWindow* currentAboutWindow() {
     return theAboutWindow;
 }

@@ -31,4 +31,4 @@ private:
 void openAbout(MainWindow& mainWindow);
 
 // The open About window, if any; one that has been closed and awaits deletion is not.
-AboutWindow* openAboutWindow();
+AboutWindow* currentAboutWindow();

@@ -1,7 +1,5 @@
 #include "appearance.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
@@ -16,6 +14,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 
 // The pictures are linked from a library; referencing them keeps the linker from dropping
 // them. Qt's macro must stand outside any namespace.
@@ -25,9 +24,6 @@ static void initAssetResources() {
 
 namespace appearance {
 namespace {
-
-// Marks the windows whose frame setUpParchmentWindow made.
-constexpr char parchmentWindowProperty[] = "tolvarkParchmentWindow";
 
 void loadResources() {
     static const bool loaded = [] {
@@ -57,7 +53,7 @@ QString installedFamily(const QString& family) {
     if (found != resolved.constEnd())
         return *found;
     // The installed families as they are: QFontDatabase::hasFamily would ask fontconfig
-    // for aliases of every name, which costs about 2 ms at start-up.
+    // for aliases of every name, which slows the start.
     static const QStringList installed = QFontDatabase::families();
     const auto usable = [](const QString& name) {
         return installed.contains(name, Qt::CaseInsensitive) && drawsBold(name);
@@ -99,14 +95,30 @@ QFont font(const char* family, qreal pointSize, bool bold) {
     return f;
 }
 
+namespace {
+
+// Made for the first window that shows it, and released with the application: a pixmap
+// belongs to the application's graphics system, not among the statics destroyed after it.
+std::optional<QPixmap> parchmentPicture;
+
+void releaseParchment() {
+    parchmentPicture.reset();
+}
+
+} // namespace
+
 const QPixmap& parchment(QSize shown) {
-    static QPixmap picture;
+    if (!parchmentPicture) {
+        parchmentPicture.emplace();
+        qAddPostRoutine(releaseParchment);
+    }
+    QPixmap& picture = *parchmentPicture;
     const QSize needed = picture.size().expandedTo(shown);
     if (picture.size() != needed) {
         loadResources();
         // Only the top-left part that a window shows is decoded: at start-up the
-        // calculator's 184 x 184 (0.1 MB less than the About window's part), the rest when
-        // the About window first opens.
+        // calculator's 184 x 184, smaller than the About window's part, which is decoded
+        // when the About window first opens.
         QImageReader reader(":/assets/parchment.jpg", "JPEG");
         // Naming the format loads only the JPEG plugin, not every image plugin to probe.
         reader.setAutoDetectImageFormat(false);
@@ -125,8 +137,8 @@ QIcon bookStackIcon() {
     for (int size : {16, 32, 64, 128}) {
         if (size > 32 && !dense)
             break;
-        // XPM, which Qt decodes itself: a PNG would bring in libpng and zlib at start-up
-        // (0.15 MB resident). Naming the format keeps Qt from asking every image plugin.
+        // XPM, which Qt decodes itself: a PNG would page in libpng and zlib at start-up.
+        // Naming the format keeps Qt from asking every image plugin.
         QImageReader reader(QStringLiteral(":/assets/icons/book-stack-%1.xpm").arg(size), "XPM");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
@@ -183,26 +195,11 @@ protected:
     }
 };
 
-// A plain widget is announced as a client area, not a window; the program's top-level
-// windows are frames with a caption, as a QMainWindow would be announced.
-QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || !widget->isWindow() || !widget->property(parchmentWindowProperty).toBool())
-        return nullptr;
-    return new QAccessibleWidget(widget, QAccessible::Window);
-}
-
 } // namespace
 
 QWidget* setUpParchmentWindow(QWidget& window, QSize clientSize, const QFont& controlFont) {
-    static const bool accessibleAsWindows = [] {
-        QAccessible::installFactory(windowAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleAsWindows);
-    // A plain widget rather than a QMainWindow, whose layout machinery pages in 0.6 MB of
-    // code that a fixed window with one canvas does not use.
-    window.setProperty(parchmentWindowProperty, true);
+    // A plain widget rather than a QMainWindow, whose layout machinery pages in code that a
+    // fixed window with one canvas does not use.
     auto* canvas = new ParchmentCanvas(&window);
     // Set before the controls exist, so that none of them lays out its text in the
     // desktop's font first.

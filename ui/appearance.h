@@ -49,8 +49,7 @@ void styleTextBox(QLineEdit& box, const QFont& font);
 void styleRule(QFrame& rule);
 
 // Gives the window a fixed client area of `clientSize` filled by the parchment, whose
-// font the controls then placed on it inherit, and presents it to screen readers as a
-// window. Returns the canvas.
+// font the controls then placed on it inherit. Returns the canvas.
 QWidget* setUpParchmentWindow(QWidget& window, QSize clientSize, const QFont& controlFont);
 
 // Centres the window on its screen's available area; call before it is first shown,

@@ -48,7 +48,9 @@ InputErrorReport reportFor(InputErrorCause cause, const QString& decimalSeparato
             QStringLiteral("\"%1\" and \"%2\" are too large to work out an award.").arg(cr, level)};
     case InputErrorCause::shareTooLarge:
         return {Field::partySize,
-                QStringLiteral("\"%1\" is too close to 0 to share the total XP.").arg(size)};
+                QStringLiteral("\"%1\" is too close to 0. The total XP is shown; enter the "
+                               "number of party members to share it.")
+                    .arg(size)};
     }
     return {Field::partyCr, unexpectedFailureMessage()};
 }

@@ -2,10 +2,13 @@
 
 QString asciiNumberText(const QString& typed, const QLocale& locale) {
     QString text = typed;
-    // Some locales' minus is more than one character (fa_IR puts a direction mark first).
-    const QString minus = locale.negativeSign();
-    if (!minus.isEmpty() && minus != QLatin1String("-"))
-        text.replace(minus, QLatin1String("-"));
+    // Some locales' signs are more than one character (fa_IR puts a direction mark first).
+    const auto readSign = [&](const QString& sign, QLatin1String ascii) {
+        if (!sign.isEmpty() && sign != ascii)
+            text.replace(sign, ascii);
+    };
+    readSign(locale.negativeSign(), QLatin1String("-"));
+    readSign(locale.positiveSign(), QLatin1String("+"));
 
     const QList<uint> zero = locale.zeroDigit().toUcs4();
     if (zero.size() != 1 || zero.first() == '0')

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QString>
 
-// What the user typed, with the locale's own digits and minus sign spelt in ASCII, which
+// What the user typed, with the locale's own digits and signs spelt in ASCII, which
 // is how the award code reads numbers. Other scripts' digits are left as they are, so they
 // stay errors; the separator is left to the reader, which knows the locale's.
 QString asciiNumberText(const QString& typed, const QLocale& locale);

@@ -3,6 +3,7 @@
 #include "program.h"
 #include "shutdown.h"
 #include "startup.h"
+#include "window_accessibility.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -16,11 +17,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(TOLVARK_VERSION);
     QGuiApplication::setDesktopFileName(TOLVARK_APP_ID);
     // Before any widget exists: the first text box would otherwise lay out its empty text
-    // in the desktop's font, loading a font file nothing shows (0.2 MB resident).
+    // in the desktop's font, loading a font file nothing shows.
     QApplication::setFont(appearance::applicationFont());
     // Both windows show the program's icon.
     QApplication::setWindowIcon(appearance::bookStackIcon());
 
+    announceWindowsAsFrames();
     MainWindow mainWindow{QLocale()};
     assembleProgram(mainWindow);
     mainWindow.showAtStart();

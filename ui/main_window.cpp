@@ -6,6 +6,7 @@
 #include "locale_number_text.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,23 @@ namespace {
 constexpr auto index(Field field) {
     return static_cast<std::size_t>(field);
 }
+
+// A text box that, once the user moves on to another control, shows its text from the first
+// digit again, so that a long share never reads as its last digits. A context menu or
+// another window leaves the selection and scroll as they are, for the menu's Copy and for
+// the user's return.
+class TextBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() != Qt::PopupFocusReason &&
+            event->reason() != Qt::ActiveWindowFocusReason)
+            setCursorPosition(0);
+    }
+};
 
 // The Calculate command's view of the window's five text boxes.
 class TextBoxFields : public award::CalculatorFields {
@@ -82,7 +100,7 @@ MainWindow::MainWindow(const QLocale& locale, QWidget* parent)
          twips(120, 2040, 615, 285)},
     }};
     for (const TextBoxEntry& entry : boxEntries) {
-        auto* box = new QLineEdit(canvas);
+        auto* box = new TextBox(canvas);
         box->setObjectName(entry.name);
         box->setToolTip(entry.toolTip);
         box->setGeometry(entry.place);
@@ -172,8 +190,8 @@ void MainWindow::showAtStart() {
     appearance::centreOnScreen(*this);
     show();
     textBox(Field::partyCr).setFocus(Qt::OtherFocusReason);
-    // Decoded while the window manager maps the window, not after it is exposed: the
-    // first paint then comes about 0.4 ms sooner (median of 41 starts).
+    // Decoded while the window manager maps the window, not after it is exposed, so that
+    // the first paint comes sooner.
     appearance::parchment(size());
 }
 

@@ -1,0 +1,25 @@
+#include "window_accessibility.h"
+
+#include "about_window.h"
+#include "main_window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
+    if (!qobject_cast<MainWindow*>(object) && !qobject_cast<AboutWindow*>(object))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+} // namespace
+
+void announceWindowsAsFrames() {
+    static const bool installed = [] {
+        QAccessible::installFactory(windowAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
