@@ -86,8 +86,10 @@ windows: windows-deps
 windows-test: windows
 	ctest --preset windows -j $(JOBS)
 
-# The NSIS installer and the zip of the deployment folder, in build/windows.
+# The NSIS installer and the zip of the deployment folder, in build/windows; signed when
+# TOLVARK_SIGN_PKCS12 and TOLVARK_SIGN_PASSWORD_FILE are set (see the README).
 windows-package: windows
+	cmake --build --preset windows --target sign_deployment
 	cd build/windows && cpack
 
 clean:

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows version record compiles with the MinGW resource compiler, and holds the
-# program's names, version and icon.
+# program's names, version, icon and application manifest.
 # Usage: windows_resource_test.sh VERSION.RC PRODUCT_NAME INTERNAL_NAME VERSION VERSION_COMMAS
 set -euo pipefail
 rc=$1 product=$2 internal=$3 version=$4 commas=${5//,/, }
@@ -23,4 +23,6 @@ expect 'FILETYPE 0x1'
 expect '/* RT_GROUP_ICON */'
 icons=$(grep -c 'RT_ICON \*/' "$work/decompiled.rc")
 check "two icon images (found $icons)" test "$icons" -eq 2
+# The manifest where Windows looks for it: resource 1 of type RT_MANIFEST.
+expect '1 24 /* RT_MANIFEST */'
 finish_checks

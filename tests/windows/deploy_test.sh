@@ -66,6 +66,15 @@ done
 check "licences: every bundled library's licence files" \
     eval 'for d in zlib pcre2 libpng libjpeg freetype harfbuzz-ng; do
               [ -n "$(ls -A "$licences/Qt/third-party/$d" 2>/dev/null)" ] || exit 1; done'
+# Some bundled libraries are in the public domain and come with no licence file.
+empty=$(cd "$licences" && find . -type d -empty)
+check "licences: no empty folder${empty:+ (found ${empty//$'\n'/, })}" test -z "$empty"
+named=$(sed -n 's|^ *Files: *||p' "$licences/Qt/THIRD-PARTY.txt" | sort -u)
+check "licences: THIRD-PARTY.txt names folders" test -n "$named"
+for folder in $named; do
+    check "licences: $folder, named in THIRD-PARTY.txt, holds files" \
+        eval '[ -n "$(ls -A "$licences/Qt/$folder" 2>/dev/null)" ]'
+done
 check "licences: the MinGW runtime's copyright files" \
     eval 'grep -qi "GCC RUNTIME LIBRARY EXCEPTION" "$licences"/MinGW-w64/*.copyright &&
           grep -qi "winpthreads" "$licences"/MinGW-w64/*.copyright'

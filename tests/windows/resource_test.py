@@ -1,9 +1,11 @@
 #!/usr/bin/python3
-"""The built Windows program carries its version record and the book-stack icon, read back
-from the .exe's resources.
+"""The built Windows program carries its version record, the book-stack icon and its
+application manifest, read back from the .exe's resources, and claims the Windows version
+that Qt 6 needs in its header.
 Usage: resource_test.py PROGRAM.exe PRODUCT_NAME INTERNAL_NAME VERSION VERSION_COMMAS"""
 import struct
 import sys
+import xml.etree.ElementTree as ElementTree
 
 import pefile
 
@@ -44,11 +46,11 @@ def resources(type_id):
             for name in kind.directory.entries:
                 for language in name.directory.entries:
                     data = language.data.struct
-                    yield pe.get_data(data.OffsetToData, data.Size)
+                    yield name.id, pe.get_data(data.OffsetToData, data.Size)
 
 
 RT_ICON, RT_GROUP_ICON = 3, 14
-groups = list(resources(RT_GROUP_ICON))
+groups = [data for _, data in resources(RT_GROUP_ICON)]
 check("one icon group", len(groups) == 1)
 if groups:
     _, _, count = struct.unpack_from("<HHH", groups[0])
@@ -60,5 +62,43 @@ if groups:
     check("each image is square", all(e[0] == e[1] for e in entries))
 images = list(resources(RT_ICON))
 check(f"two icon images stored (read {len(images)})", len(images) == 2)
+
+# Windows reads the manifest of a program from resource 1 of type RT_MANIFEST; a second one
+# would mean two disagreeing sources.
+RT_MANIFEST = 24
+manifests = list(resources(RT_MANIFEST))
+check(f"one manifest, resource 1 (read ids {[i for i, _ in manifests]})",
+      [i for i, _ in manifests] == [1])
+NAMESPACES = {"asm3": "urn:schemas-microsoft-com:asm.v3",
+              "compat": "urn:schemas-microsoft-com:compatibility.v1",
+              "ws2005": "http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+              "ws2016": "http://schemas.microsoft.com/SMI/2016/WindowsSettings"}
+
+
+def values(root, path, attribute=None):
+    """An attribute, or the text, of every element at path."""
+    return [e.get(attribute) if attribute else (e.text or "").strip()
+            for e in root.findall(path, NAMESPACES)]
+
+
+if manifests:
+    root = ElementTree.fromstring(manifests[0][1])
+    os_ids = values(root, "compat:compatibility/compat:application/compat:supportedOS", "Id")
+    check(f"manifest: supports Windows 10 and 11 (read {os_ids})",
+          os_ids == ["{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"])
+    settings = "asm3:application/asm3:windowsSettings/"
+    awareness = values(root, settings + "ws2016:dpiAwareness")
+    check(f"manifest: DPI awareness per monitor, version 2 (read {awareness})",
+          awareness == ["PerMonitorV2"])
+    aware = values(root, settings + "ws2005:dpiAware")
+    check(f"manifest: per-monitor DPI aware for older Windows 10 (read {aware})",
+          aware == ["true/pm"])
+    level = values(root, "asm3:trustInfo/asm3:security/asm3:requestedPrivileges/"
+                         "asm3:requestedExecutionLevel", "level")
+    check(f"manifest: runs with the user's own rights (read {level})", level == ["asInvoker"])
+
+header = pe.OPTIONAL_HEADER
+subsystem = (header.MajorSubsystemVersion, header.MinorSubsystemVersion)
+check(f"subsystem version 10.0, Windows 10 (read {subsystem})", subsystem == (10, 0))
 print(f"Totals: failures {failures}")
 sys.exit(failures != 0)

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Signing with a throwaway self-signed code-signing certificate, the way `make
+# windows-package` signs: the program through sign.sh, the installer and the uninstaller it
+# writes through CPack. Each signature verifies against that certificate and no longer does
+# once a byte of the file changes; without a certificate nothing is signed, and one line
+# says so. The installer runs silently under Wine in a prefix of its own to write the
+# uninstaller.
+# Usage: signing_test.sh SIGN.SH PROGRAM.exe CPACK_CONFIG PRODUCT_NAME
+set -uo pipefail
+sign=$1
+program=$2
+cpack_config=$3
+product=$4
+source "$(dirname "$0")/../checks.sh"
+at_exit() { wineserver -k 2>/dev/null; }
+
+# The certificate, its key and the password that guards them.
+openssl rand -hex 16 >"$work/password"
+openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj "/CN=$product test signer" \
+    -addext "keyUsage=critical,digitalSignature" -addext "extendedKeyUsage=codeSigning" \
+    -keyout "$work/key.pem" -out "$work/certificate.pem" 2>/dev/null
+openssl pkcs12 -export -in "$work/certificate.pem" -inkey "$work/key.pem" \
+    -passout "file:$work/password" -out "$work/certificate.p12"
+check "a throwaway certificate, in PKCS#12" test -s "$work/certificate.p12"
+verifies() { osslsigncode verify -CAfile "$work/certificate.pem" -in "$1" >/dev/null 2>&1; }
+fails_flipped() { # a copy with one byte in its middle changed differs by that byte and fails
+    /usr/bin/python3 -c 'import sys
+data = bytearray(open(sys.argv[1], "rb").read())
+data[len(data) // 2] ^= 0x01
+open(sys.argv[2], "wb").write(data)' "$1" "$2" &&
+        [ "$(cmp -l "$1" "$2" | wc -l)" -eq 1 ] && ! verifies "$2"
+}
+
+cp "$program" "$work/unsigned.exe"
+said=$(env -u TOLVARK_SIGN_PKCS12 -u TOLVARK_SIGN_PASSWORD_FILE \
+    bash "$sign" --name "$product" "$work/unsigned.exe" 2>&1)
+check "no certificate: the program stays as it was" cmp -s "$program" "$work/unsigned.exe"
+check "no certificate: one line says so (said: $said)" \
+    eval '[ "$(wc -l <<<"$said")" -eq 1 ] && [[ $said == *"Not signing"* ]]'
+check "unsigned: no signature verifies" eval '! verifies "$work/unsigned.exe"'
+
+export TOLVARK_SIGN_PKCS12=$work/certificate.p12 TOLVARK_SIGN_PASSWORD_FILE=$work/password
+cp "$program" "$work/program.exe"
+check "sign.sh: signs the program" bash "$sign" --name "$product" "$work/program.exe"
+check "program: the signature verifies" verifies "$work/program.exe"
+check "program: fails to verify with one byte changed" \
+    fails_flipped "$work/program.exe" "$work/program-flipped.exe"
+
+wrong=$work/wrong-password
+echo wrong >"$wrong"
+cp "$program" "$work/wrong.exe"
+check "a wrong password: sign.sh fails and leaves the program as it was" \
+    eval '! TOLVARK_SIGN_PASSWORD_FILE=$wrong bash "$sign" "$work/wrong.exe" 2>/dev/null &&
+          cmp -s "$program" "$work/wrong.exe"'
+check "only one of the two variables: sign.sh refuses" \
+    eval '! env -u TOLVARK_SIGN_PASSWORD_FILE bash "$sign" "$work/wrong.exe" 2>/dev/null'
+
+# The installer made as `make windows-package` makes it, into the work folder.
+cpack --config "$cpack_config" -G NSIS -B "$work/package" >"$work/cpack.log" 2>&1
+status=$?
+check "cpack: makes the installer" test "$status" -eq 0
+[ "$status" -eq 0 ] || cat "$work/cpack.log"
+installer=$(find "$work/package" -maxdepth 1 -name '*.exe' | head -n1)
+check "installer: the signature verifies" verifies "$installer"
+check "installer: fails to verify with one byte changed" \
+    fails_flipped "$installer" "$work/installer-flipped.exe"
+
+# No menus or icons for the desktop from what the installer makes.
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64 \
+    WINEDLLOVERRIDES=winemenubuilder.exe=d HOME=$work/home XDG_DATA_HOME=$work/home/.local/share \
+    XDG_CONFIG_HOME=$work/home/.config
+unset DISPLAY
+wine wineboot --init >/dev/null 2>&1
+wine "$installer" /S >/dev/null 2>&1
+status=$?
+wineserver --wait
+folder="$WINEPREFIX/drive_c/Program Files/$product"
+check "installer: runs signed, status 0" test "$status" -eq 0
+check "uninstaller: the signature verifies" verifies "$folder/Uninstall.exe"
+check "Qt's DLLs stay unsigned" eval 'test -f "$folder/Qt6Core.dll" &&
+    ! osslsigncode extract-signature -in "$folder/Qt6Core.dll" -out "$work/qt.sig" >/dev/null 2>&1'
+finish_checks
