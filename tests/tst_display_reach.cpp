@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 // Before Qt loads a platform plugin, which aborts the process when it cannot connect, the
 // program finds out what it can reach, starts on that, or says in one line why it cannot.
@@ -21,6 +22,8 @@ private slots:
     void cleanupTestCase();
     void choosesFromWhatIsReachable_data();
     void choosesFromWhatIsReachable();
+    void leavesACommandLineChoiceToQt_data();
+    void leavesACommandLineChoiceToQt();
     void reachesOnlyAListeningCompositor_data();
     void reachesOnlyAListeningCompositor();
     void deadXDisplaysAreNotReached_data();
@@ -148,6 +151,32 @@ void DisplayReachTest::choosesFromWhatIsReachable() {
     const DisplayChoice choice = chooseDisplay(facts);
     QTEST(QString::fromStdString(choice.platforms), "platforms");
     QTEST(QString::fromStdString(choice.complaint), "complaint");
+}
+
+void DisplayReachTest::leavesACommandLineChoiceToQt_data() {
+    QTest::addColumn<QStringList>("arguments"); // after the program's name
+    QTest::addColumn<bool>("chosen");
+
+    QTest::newRow("no arguments") << QStringList{} << false;
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << true;
+    QTest::newRow("--platform") << QStringList{"--platform", "offscreen"} << true;
+    QTest::newRow("-display") << QStringList{"-display", ":0"} << true;
+    QTest::newRow("--display after another argument")
+        << QStringList{"-reverse", "--display", ":0"} << true;
+    QTest::newRow("-platformtheme only") << QStringList{"-platformtheme", "gtk3"} << false;
+    QTest::newRow("platform without a dash") << QStringList{"platform"} << false;
+}
+
+void DisplayReachTest::leavesACommandLineChoiceToQt() {
+    QFETCH(QStringList, arguments);
+    std::vector<QByteArray> bytes{"tolvark-xp-calculator"};
+    for (const QString& argument : arguments)
+        bytes.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& argument : bytes)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    QTEST(choosesDisplayItself(static_cast<int>(bytes.size()), argv.data()), "chosen");
 }
 
 // A null QString stands for a variable that is not set; "<full>" for the runtime folder

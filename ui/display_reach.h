@@ -23,6 +23,10 @@ struct DisplayChoice {
 // out of the taskbar, which a Wayland client cannot ask for.
 DisplayChoice chooseDisplay(const DisplayFacts& facts);
 
+// Whether the command line names the platform or the display for Qt (-platform, -display,
+// also with two dashes), which then decides alone.
+bool choosesDisplayItself(int argc, char* argv[]);
+
 // Whether an X server answers at `display` (a DISPLAY value).
 bool xDisplayReachable(const char* display);
 

@@ -47,6 +47,17 @@ DisplayChoice chooseDisplay(const DisplayFacts& facts) {
     return {{}, complaint};
 }
 
+bool choosesDisplayItself(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (arg[0] == '-' && arg[1] == '-')
+            ++arg;
+        if (std::strcmp(arg, "-platform") == 0 || std::strcmp(arg, "-display") == 0)
+            return true;
+    }
+    return false;
+}
+
 bool xDisplayReachable(const char* display) {
     if (!isSet(display))
         return false;

@@ -14,9 +14,9 @@ bool isSet(const char* name) {
 
 } // namespace
 
-bool prepareStartup() {
+bool prepareStartup(int argc, char* argv[]) {
     // A platform the user chose (offscreen for tests, wayland by hand) always wins.
-    if (isSet("QT_QPA_PLATFORM"))
+    if (isSet("QT_QPA_PLATFORM") || choosesDisplayItself(argc, argv))
         return true;
     // Qt aborts with a core dump when no platform it is given can connect, so ask first.
     DisplayFacts facts;

@@ -59,6 +59,9 @@ check "chosen platform: starts and keeps running" test "$?" -eq 124
 QT_QPA_PLATFORM=offscreen DISPLAY="$dead_x" WAYLAND_DISPLAY=wayland-dead \
     XDG_RUNTIME_DIR="$runtime" timeout 3 "$program" >/dev/null 2>&1
 check "chosen platform beside dead displays: starts and keeps running" test "$?" -eq 124
+env -u QT_QPA_PLATFORM DISPLAY="$dead_x" WAYLAND_DISPLAY=wayland-dead XDG_RUNTIME_DIR="$runtime" \
+    timeout 3 "$program" -platform offscreen >/dev/null 2>&1
+check "platform chosen on the command line: starts and keeps running" test "$?" -eq 124
 
 # A live X server beside a dead compositor: the program starts on X11 and keeps running.
 start_private_x_server "$work" 640x480 || exit 1
