@@ -61,7 +61,9 @@ bool choosesDisplayItself(int argc, char* argv[]) {
 bool xDisplayReachable(const char* display) {
     if (!isSet(display))
         return false;
-    // A connection is made even when it fails, and must be freed either way.
+    // A connection is made even when it fails, and must be freed either way. On a server
+    // with no other client (no window manager), the disconnect makes it reset, and Qt's own
+    // connection waits for that; a desktop always has clients.
     xcb_connection_t* connection = xcb_connect(display, nullptr);
     const bool reached = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
