@@ -9,7 +9,7 @@
 #include <QLocale>
 
 int main(int argc, char* argv[]) {
-    if (!prepareStartup())
+    if (!prepareStartup(argc, argv))
         return 1;
     QApplication app(argc, argv);
     // No display name: Qt would append it to every window caption.

@@ -2,5 +2,5 @@
 
 // Readies the process for the windowing system before the application object exists.
 // Returns false, having told the user why on stderr, when the program cannot show a
-// window here at all.
-bool prepareStartup();
+// window here at all. The command line, where given, may choose the platform itself.
+bool prepareStartup(int argc = 0, char* argv[] = nullptr);

@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "display_reach.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,23 +14,27 @@ bool isSet(const char* name) {
 
 } // namespace
 
-bool prepareStartup() {
+bool prepareStartup(int argc, char* argv[]) {
     // A platform the user chose (offscreen for tests, wayland by hand) always wins.
-    if (isSet("QT_QPA_PLATFORM"))
+    if (isSet("QT_QPA_PLATFORM") || choosesDisplayItself(argc, argv))
         return true;
-    if (isSet("DISPLAY")) {
-        // Prefer X11 even on a Wayland desktop (through Xwayland): there the windows are
-        // centred and the About window stays out of the taskbar, which a Wayland client
-        // cannot ask for. Qt tries the plugins in order, so Wayland serves when the X
-        // server cannot be reached.
-        setenv("QT_QPA_PLATFORM", "xcb;wayland", 1);
-        return true;
+    // Qt aborts with a core dump when no platform it is given can connect, so ask first.
+    DisplayFacts facts;
+    if (isSet("DISPLAY"))
+        facts.xDisplay = std::getenv("DISPLAY");
+    facts.xReachable = xDisplayReachable(std::getenv("DISPLAY"));
+    facts.waylandNamed = isSet("WAYLAND_DISPLAY") || isSet("WAYLAND_SOCKET");
+    facts.waylandReachable =
+        waylandReachable(std::getenv("WAYLAND_DISPLAY"), std::getenv("WAYLAND_SOCKET"),
+                         std::getenv("XDG_RUNTIME_DIR"));
+    if (facts.waylandReachable)
+        facts.waylandPluginInstalled = waylandPluginIn(qtPluginFolders());
+
+    const DisplayChoice choice = chooseDisplay(facts);
+    if (choice.platforms.empty()) {
+        std::fprintf(stderr, "%s\n", choice.complaint.c_str());
+        return false;
     }
-    if (isSet("WAYLAND_DISPLAY"))
-        return true;
-    // Without this check Qt aborts with a core dump.
-    std::fputs("tolvark-xp-calculator needs a graphical desktop: no X11 or Wayland display "
-               "found\n",
-               stderr);
-    return false;
+    setenv("QT_QPA_PLATFORM", choice.platforms.c_str(), 1);
+    return true;
 }

@@ -1,6 +1,6 @@
 #include "startup.h"
 
 // The platform's own windowing is always there.
-bool prepareStartup() {
+bool prepareStartup(int, char*[]) {
     return true;
 }

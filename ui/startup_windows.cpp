@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-bool prepareStartup() {
+bool prepareStartup(int, char*[]) {
     // A platform the user chose (offscreen for tests) always wins.
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
     if (chosen && *chosen)

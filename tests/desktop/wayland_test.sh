@@ -14,6 +14,7 @@ fi
 source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
 source "$(dirname "$0")/private-weston.sh"
+source "$(dirname "$0")/free-x-display.sh"
 
 start_private_weston "$work" --backend=headless-backend.so --xwayland || exit 1
 # weston picks a free X display for Xwayland itself and starts the server on first use.
@@ -79,11 +80,15 @@ check "QT_QPA_PLATFORM=wayland: no X11 window named XP Calculator" \
 kill "$native" 2>/dev/null
 wait "$native" 2>/dev/null
 
-# An X display that nobody serves: X11 fails, and Qt falls back to Wayland.
-DISPLAY=:65000 "$program" >"$work/fallback.log" 2>&1 &
+# An X display that nobody serves: the program finds it dead and starts on Wayland, without
+# sending Qt to it first.
+dead_x=$(free_x_display 65000) || { echo "FAIL!  : no free X display number"; exit 1; }
+DISPLAY=$dead_x "$program" >"$work/fallback.log" 2>&1 &
 fallback=$!
 pids+=($fallback)
 check "DISPLAY without an X server: falls back to Wayland" wait_until 150 runs_on_wayland "$fallback"
+check "DISPLAY without an X server: Qt did not try it" \
+    eval '! grep -q "could not connect to display" "$work/fallback.log"'
 sleep 3
 check "DISPLAY without an X server: still running after 3 s" kill -0 "$fallback"
 kill "$fallback" 2>/dev/null

@@ -30,6 +30,13 @@ check "lintian finds nothing to mend" lintian --fail-on error,warning --pedantic
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 check "depends on Qt 6 Widgets, found from the binary" grep -q 'libqt6widgets6' <<<"$depends"
-check "depends on Qt 6 Gui" grep -q 'libqt6gui6' <<<"$depends"
+check "depends on Qt 6 Gui, which holds the X11 platform plugin" grep -q 'libqt6gui6' <<<"$depends"
 check "depends on the metric-compatible fonts" grep -q 'fonts-liberation' <<<"$depends"
+check "depends on nothing it does not need (qt6-qpa-plugins: VNC and touch plugins)" \
+    eval '! grep -q "qt6-qpa-plugins" <<<"$depends"'
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+check "recommends Qt's Wayland platform plugin" grep -qx 'qt6-wayland' <<<"$recommends"
+check "does not depend on the Wayland plugin: X11 desktops do without it" \
+    eval '! grep -q "qt6-wayland" <<<"$depends"'
 finish_checks
