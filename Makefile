@@ -35,7 +35,7 @@ test: build
 # A Debian package of the optimised build, in build/release.
 package: build-release
 	@scripts/install-deps package
-	cd build/release && cpack -G DEB
+	cd build/release && umask 022 && cpack -G DEB
 
 # Installs that package with apt, through sudo unless you are root.
 install-package: package
