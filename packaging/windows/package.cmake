@@ -53,6 +53,7 @@ set(NOTICES \"${CMAKE_CURRENT_SOURCE_DIR}/windows/licences-readme.txt=README.txt
 ${qt_notices}=Qt;${runtime_notices}\")
 set(OBJDUMP \"${TOLVARK_MINGW_OBJDUMP}\")
 set(STRIP \"${TOLVARK_MINGW_STRIP}\")
+set(SOURCE_DATE_EPOCH \"${TOLVARK_SOURCE_DATE_EPOCH}\")
 ")
 set(deploy_stamp "${CMAKE_CURRENT_BINARY_DIR}/deploy.stamp")
 add_custom_command(OUTPUT "${deploy_stamp}"
