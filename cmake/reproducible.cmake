@@ -49,6 +49,8 @@ set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/cpack-project-config.cmake.in"
                "${CPACK_PROJECT_CONFIG_FILE}" @ONLY)
 
+# No -ffile-prefix-map: the packages hold only the optimised build, stripped, which names
+# no source path; a packaged debug build would need it.
 if(WIN32)
     # No build time in the PE header; the deployment step's strip writes the source's date.
     add_link_options(LINKER:--no-insert-timestamp)
