@@ -1,7 +1,7 @@
 # Run by cpack after it made a zip (CPACK_POST_BUILD_SCRIPTS): writes the zip again from
-# the same staging folder with write-zip.py. CPack's own lists the members in the order
-# the file system lists a folder, and libarchive stores each file's access and change
-# times and its owner.
+# the same staging folder with write-zip.py. CPack's own dates the members by
+# SOURCE_DATE_EPOCH but adds them in the order the file system lists a folder, which
+# differs from one file system to another.
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(NOT package MATCHES "\\.zip$")
         continue()
