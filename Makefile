@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 180
 FUZZ_TARGETS := fuzz_number_text fuzz_calculate
 
 .PHONY: all deps build build-release run test package install-package sanitize fuzz bench clean \
-        windows-deps windows windows-test windows-package
+        windows-deps windows windows-test windows-package reproducible
 
 all: build-release
 
@@ -35,7 +35,7 @@ test: build
 # A Debian package of the optimised build, in build/release.
 package: build-release
 	@scripts/install-deps package
-	cd build/release && cpack -G DEB
+	cd build/release && umask 022 && cpack -G DEB
 
 # Installs that package with apt, through sudo unless you are root.
 install-package: package
@@ -91,6 +91,14 @@ windows-test: windows
 windows-package: windows
 	cmake --build --preset windows --target sign_deployment
 	cd build/windows && cpack
+
+# Two builds of this commit, from clean clones that differ in folder, time, umask and time
+# zone, compared byte for byte: the .deb, and with the cached Windows Qt the deployment
+# folder, the zip and the installer. Not part of `make test`.
+reproducible: deps
+	@scripts/install-deps package reproducible
+	@if scripts/windows/build-qt --check; then scripts/install-deps windows; fi
+	scripts/reproducible
 
 clean:
 	rm -rf build

@@ -4,7 +4,7 @@
 # stripped, and the licence notices.
 #   cmake -DCONFIG=deploy-config.cmake -P deploy.cmake
 # where the build's deploy-config.cmake sets PROGRAM, OUT, PLUGINS (each in a folder named
-# after its type), SEARCH_DIRS, NOTICES, OBJDUMP and STRIP.
+# after its type), SEARCH_DIRS, NOTICES, OBJDUMP, STRIP and SOURCE_DATE_EPOCH.
 cmake_minimum_required(VERSION 3.25)
 include("${CONFIG}")
 
@@ -47,6 +47,10 @@ while(queue)
 endwhile()
 
 file(GLOB_RECURSE binaries "${OUT}/*.dll" "${OUT}/*.exe")
+# strip stamps each file's PE header with this date, or else with the current time.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} "${SOURCE_DATE_EPOCH}")
+endif()
 foreach(binary IN LISTS binaries)
     execute_process(COMMAND "${STRIP}" --strip-all "${binary}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()

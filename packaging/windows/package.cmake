@@ -53,6 +53,7 @@ set(NOTICES \"${CMAKE_CURRENT_SOURCE_DIR}/windows/licences-readme.txt=README.txt
 ${qt_notices}=Qt;${runtime_notices}\")
 set(OBJDUMP \"${TOLVARK_MINGW_OBJDUMP}\")
 set(STRIP \"${TOLVARK_MINGW_STRIP}\")
+set(SOURCE_DATE_EPOCH \"${TOLVARK_SOURCE_DATE_EPOCH}\")
 ")
 set(deploy_stamp "${CMAKE_CURRENT_BINARY_DIR}/deploy.stamp")
 add_custom_command(OUTPUT "${deploy_stamp}"
@@ -84,7 +85,7 @@ set(CPACK_NSIS_MUI_UNIICON "${TOLVARK_ICO_FILE}")
 set(CPACK_NSIS_CONTACT "${TOLVARK_CONTACT_ADDRESS}")
 # A 64-bit installer for a 64-bit program: it installs under the 64-bit Program Files and
 # writes the uninstall entry where 64-bit Windows lists installed programs.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 

@@ -5,6 +5,12 @@ set -euo pipefail
 build=$1 program=$2 version=$3 id=$4
 source "$(dirname "$0")/../checks.sh"
 
+# Under another umask the package's folders would take its modes; cpack refuses it.
+check "no package under umask 077" \
+    sh -c "umask 077; ! cpack -G DEB --config '$build/CPackConfig.cmake' -B '$work/refused' \
+               >'$work/refused.log' 2>&1 && grep -q 'umask 022' '$work/refused.log' &&
+           ! ls '$work'/refused/*.deb 2>/dev/null"
+umask 022
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/out/*.deb)
@@ -21,6 +27,8 @@ done
 check "installed desktop entry is valid" desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
 check "desktop entry starts the installed program" \
     grep -qx "Exec=$program" "$work/root/usr/share/applications/$id.desktop"
+check "every folder in the package readable by all" \
+    sh -c "! dpkg-deb -c '$deb' | grep '^d' | grep -v '^drwxr-xr-x '"
 check "copyright file" test -f "$work/root/usr/share/doc/$program/copyright"
 check "compressed changelog of this version" \
     sh -c "zcat '$work/root/usr/share/doc/$program/changelog.gz' | head -n1 | grep -qF '$program ($version)'"
