@@ -13,9 +13,11 @@ start_private_weston() {
     export WAYLAND_DISPLAY=wayland-test
     socket=$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY
     # A Unix socket's path holds at most 107 bytes; longer, weston fails with a vaguer word.
-    if (($(printf %s "$socket" | wc -c) > 107)); then
-        echo "the Wayland socket's path is longer than a Unix socket allows (107 bytes):" \
-            "$socket; set TOLVARK_WORK_ROOT to a shorter folder" >&2
+    local bytes
+    bytes=$(printf %s "$socket" | wc -c)
+    if ((bytes > 107)); then
+        echo "the Wayland socket's path, $socket, has $bytes bytes, more than the 107 a" \
+            "Unix socket allows: set TOLVARK_WORK_ROOT to a shorter folder" >&2
         return 1
     fi
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
