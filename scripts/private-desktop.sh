@@ -4,7 +4,7 @@
 # is $1.
 
 wait_until() { # deadline in seconds (fractions allowed), command...: tried until it succeeds
-    local whole=${1%%.*} fraction= deadline
+    local whole=${1%%.*} fraction='' deadline
     [[ $1 == *.* ]] && fraction=${1#*.}000000
     fraction=${fraction:-0}
     # In microseconds; EPOCHREALTIME has six decimals, after the locale's decimal sign.
