@@ -13,6 +13,9 @@ work_root=${TOLVARK_WORK_ROOT:-${TMPDIR:-/tmp}}
 mkdir -p "$work_root" && work_root=$(cd "$work_root" && pwd) &&
     work=$(mktemp -d "$work_root/$(basename "$0" .sh).XXXXXX") ||
     { echo "cannot make a work folder in $work_root" >&2; exit 1; }
+# What the script starts keeps its temporary files there too (wineserver's socket folder,
+# lintian's caches, Qt's fallback runtime folder), and they go with it.
+export TMPDIR=$work
 pids=()
 groups=()
 
