@@ -7,6 +7,9 @@
 set -euo pipefail
 build=$1
 runs=${2:-21}
+# Its work folder in the build tree, BUILD_DIR/bench-work, so that a run stopped hard leaves
+# nothing elsewhere.
+TOLVARK_WORK_ROOT=${TOLVARK_WORK_ROOT:-$build/bench-work}
 source "$(dirname "$0")/../scripts/work-folder.sh"
 source "$(dirname "$0")/../scripts/private-desktop.sh"
 start_private_desktop "$work"

@@ -1,16 +1,53 @@
 # Sourced by the shell tests and the desktop benchmarks: a work folder that goes when the
-# script ends, even by a signal, after the processes listed in `pids` are stopped (with
-# their process groups, where they lead one). A script that has more to undo defines
-# at_exit after sourcing this.
+# script ends, even by a signal, after the processes it started are stopped. A script that
+# has more to undo defines at_exit after sourcing this.
+#
+# The folder is made under TOLVARK_WORK_ROOT when that is set (CTest sets it in the build
+# tree, so that a test killed at its timeout, before this cleans up, leaves its folder there
+# for the next clean), else under TMPDIR or /tmp.
+#
+# `pids` lists the processes started in the background; `groups` those started with setsid,
+# each the leader of a process group of its own, which is stopped whole.
 
-work=$(mktemp -d)
+work_root=${TOLVARK_WORK_ROOT:-${TMPDIR:-/tmp}}
+mkdir -p "$work_root" && work_root=$(cd "$work_root" && pwd) &&
+    work=$(mktemp -d "$work_root/$(basename "$0" .sh).XXXXXX") ||
+    { echo "cannot make a work folder in $work_root" >&2; exit 1; }
+# What the script starts keeps its temporary files there too (wineserver's socket folder,
+# lintian's caches, Qt's fallback runtime folder), and they go with it.
+export TMPDIR=$work
 pids=()
+groups=()
+
+# pid of a started process: waits for it, takes it out of `pids`, returns its exit status.
+# A group stays in `groups`: what its leader leaves behind is still stopped at the end.
+wait_for() {
+    local status=0 id kept=()
+    wait "$1" || status=$?
+    for id in "${pids[@]}"; do [ "$id" = "$1" ] || kept+=("$id"); done
+    pids=("${kept[@]}")
+    return "$status"
+}
 
 at_exit() { :; }
+# Only what is still ours is signalled. The shell reaps a background process as soon as it
+# ends, after which its id may be given to someone else's process: a process is signalled
+# only while it is one of the shell's running jobs. A group is signalled while its leader
+# runs, or once no process has the leader's id: a group id cannot be given out again while
+# any member is left, so then the group holds only what the leader left behind.
 stop_started() {
-    local pid
-    for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null; done
+    local id running
+    running=" $(jobs -pr | tr '\n' ' ') "
+    for id in "${groups[@]}"; do
+        if [[ $running == *" $id "* ]] || ! kill -0 "$id" 2>/dev/null; then
+            kill -- "-$id" 2>/dev/null
+        fi
+    done
+    for id in "${pids[@]}"; do
+        [[ $running == *" $id "* ]] && kill "$id" 2>/dev/null
+    done
     wait 2>/dev/null
 }
 trap 'at_exit; stop_started; rm -rf "$work"' EXIT
-trap 'exit 143' TERM INT
+trap 'exit 130' INT
+trap 'exit 143' TERM

@@ -14,7 +14,7 @@ QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
 
-window_appears "XP Calculator" 100 ||
+window_appears "XP Calculator" 10 ||
     { echo "the calculator window did not appear"; cat "$work/program.log"; exit 1; }
 main=$(window_named "XP Calculator")
 
@@ -25,10 +25,10 @@ check "calculator: can be minimized" allows "$main" MINIMIZE
 check "calculator: has a taskbar entry" eval '! has_state "$main" SKIP_TASKBAR'
 
 xdotool windowminimize "$main"
-check "calculator: minimizes" wait_until 30 has_state "$main" _NET_WM_STATE_HIDDEN
+check "calculator: minimizes" wait_until 3 has_state "$main" _NET_WM_STATE_HIDDEN
 wmctrl -ia "$main"
-check "calculator: restores" wait_until 30 eval '! has_state "$main" _NET_WM_STATE_HIDDEN && is_viewable "$main"'
-check "calculator: active after restoring" wait_until 30 active_is "$main"
+check "calculator: restores" wait_until 3 eval '! has_state "$main" _NET_WM_STATE_HIDDEN && is_viewable "$main"'
+check "calculator: active after restoring" wait_until 3 active_is "$main"
 
 about=$(click_about)
 stop_unless_open "$about"
@@ -37,42 +37,55 @@ check "about: no taskbar entry" has_state "$about" _NET_WM_STATE_SKIP_TASKBAR
 check "about: not in the pager" has_state "$about" _NET_WM_STATE_SKIP_PAGER
 check "about: no owner window" no_owner "$about"
 check "about: cannot be maximized" eval '! allows "$about" MAXIMIZE'
-check "about: active" wait_until 30 active_is "$about"
+check "about: active" wait_until 3 active_is "$about"
 
 check "calculator: clicks while disabled change nothing" \
     disabled_clicks_change_nothing "$main" "$about"
-check "about: comes forward when the calculator is clicked" wait_until 30 active_is "$about"
+check "about: comes forward when the calculator is clicked" wait_until 3 active_is "$about"
 
-# The window manager's close request for the calculator is refused while About is open.
+# The window manager's close request for the calculator is refused while About is open,
+# and brings About forward: sent while another program's window is active and in front, so
+# that only the refusal can bring it.
+xmessage -geometry 260x260+380+250 "another program" >/dev/null 2>&1 &
+other_program=$!
+pids+=("$other_program")
+window_appears xmessage 5
+other=$(window_named xmessage)
+wmctrl -ia "$other"
+check "another program's window: active and in front" \
+    wait_until 3 eval 'active_is "$other" && on_top "$other"'
 wmctrl -ic "$main"
 sleep 0.5
 check "calculator: refuses to close while About is open" is_viewable "$main"
 check "program: still running" kill -0 "$app"
-check "about: brought forward by the refused close" wait_until 30 active_is "$about"
+check "about: brought forward and active after the refused close" \
+    wait_until 3 eval 'active_is "$about" && on_top "$about"'
+kill "$other_program"
+wait_for "$other_program" 2>/dev/null
 
 # Enter and Escape do nothing in the About window.
-wait_until 30 active_is "$about"
+wait_until 3 active_is "$about"
 xdotool key Return Escape
 sleep 0.3
 check "about: Enter and Escape do not close it" is_viewable "$about"
 
 wmctrl -ic "$about"
-check "about: closes" wait_until 30 is_gone "$about"
-check "calculator: active after About closes" wait_until 30 active_is "$main"
+check "about: closes" wait_until 3 is_gone "$about"
+check "calculator: active after About closes" wait_until 3 active_is "$main"
 
 # Reopened, it is a fresh window, centred again.
 again=$(click_about)
 check "about: reopens as a fresh window" test -n "$again" -a "$again" != "$about"
 if [ -n "$again" ]; then
     check "about: centred again" centred "$again" 313 192
-    wait_until 30 active_is "$again"
+    wait_until 3 active_is "$again"
     xdotool key alt+F4
-    check "about: closes with Alt+F4" wait_until 30 is_gone "$again"
+    check "about: closes with Alt+F4" wait_until 3 is_gone "$again"
 fi
 
 wmctrl -ic "$main"
-check "program: closing the calculator ends it" wait_until 50 eval '! kill -0 "$app" 2>/dev/null'
-wait "$app"
+check "program: closing the calculator ends it" wait_until 5 eval '! kill -0 "$app" 2>/dev/null'
+wait_for "$app"
 check "program: exits cleanly" test "$?" -eq 0
 
 if [ "$failures" -ne 0 ]; then

@@ -16,10 +16,10 @@ env -u LC_ALL -u LC_NUMERIC -u QT_QPA_PLATFORM LANG=de_DE.UTF-8 \
     "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
-window_appears "XP Calculator" 100 ||
+window_appears "XP Calculator" 10 ||
     { echo "the calculator window did not appear"; cat "$work/program.log"; exit 1; }
 main=$(window_named "XP Calculator")
-wait_until 30 active_is "$main"
+wait_until 3 active_is "$main"
 
 copy_focused() { # the focused box's text, through the clipboard
     xdotool key --clearmodifiers ctrl+a ctrl+c
@@ -48,8 +48,8 @@ xdotool key shift+Tab
 check "the level box keeps its comma" test "$(copy_focused)" = "4,5"
 
 wmctrl -ic "$main"
-wait_until 50 sh -c "! kill -0 $app 2>/dev/null"
-wait "$app"
+wait_until 5 sh -c "! kill -0 $app 2>/dev/null"
+wait_for "$app"
 check "program: exits cleanly" test "$?" -eq 0
 [ "$failures" -ne 0 ] && cat "$work/program.log"
 finish_checks

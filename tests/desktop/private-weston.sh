@@ -1,22 +1,37 @@
 # Sourced by the Wayland desktop tests: a private weston compositor, on a socket of its own
 # in a runtime folder of its own, so that tests running side by side never meet. Needs
-# tests/checks.sh (weston's process group joins `pids`) and wait_until from
-# scripts/private-desktop.sh.
+# tests/checks.sh (weston's process group joins `groups`) and wait_until and
+# start_up_seconds from scripts/private-desktop.sh.
 
 # work folder, weston's options...: starts weston and exports XDG_RUNTIME_DIR and
 # WAYLAND_DISPLAY for it. The log is $work/weston.log.
 start_private_weston() {
-    local work=$1
+    local work=$1 socket compositor
     shift
-    export XDG_RUNTIME_DIR="$work/runtime" HOME="$work" XDG_CONFIG_HOME="$work/config"
+    # Short names: the socket's path lies in the work folder, deep in the build tree.
+    export XDG_RUNTIME_DIR="$work/run" HOME="$work" XDG_CONFIG_HOME="$work/config"
+    export WAYLAND_DISPLAY=wayland-test
+    socket=$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY
+    # A Unix socket's path holds at most 107 bytes; longer, weston fails with a vaguer word.
+    local bytes
+    bytes=$(printf %s "$socket" | wc -c)
+    if ((bytes > 107)); then
+        echo "the Wayland socket's path, $socket, has $bytes bytes, more than the 107 a" \
+            "Unix socket allows: set TOLVARK_WORK_ROOT to a shorter folder" >&2
+        return 1
+    fi
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-    export WAYLAND_DISPLAY="tolvark-test-$$"
     # A process group of its own, so that Xwayland and weston's helper clients stop with it.
     setsid weston --socket="$WAYLAND_DISPLAY" --no-config --idle-time=0 \
         --log="$work/weston.log" "$@" >"$work/weston.out" 2>&1 &
-    pids+=($!)
-    wait_until 100 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
-        { echo "weston did not start" >&2; cat "$work/weston.log" "$work/weston.out" >&2; return 1; }
+    compositor=$!
+    groups+=("$compositor")
+    wait_until "$start_up_seconds" eval 'test -S "$socket" || ! kill -0 "$compositor" 2>/dev/null'
+    if ! test -S "$socket"; then
+        echo "weston did not start; its log and output:" >&2
+        cat "$work/weston.log" "$work/weston.out" >&2
+        return 1
+    fi
 }
 
 # pid: whether the process has Qt's Wayland platform loaded.

@@ -18,8 +18,8 @@ start_private_weston "$work" --backend=x11-backend.so --use-pixman --width=1024 
     --debug || exit 1
 # weston names its output window with _NET_WM_NAME alone, which xdotool does not search.
 output_window() { xwininfo -root -tree 2>/dev/null | awk '/"Weston Compositor/ {print $1; exit}'; }
-wait_until 100 sh -c "xwininfo -root -tree 2>/dev/null | grep -q '\"Weston Compositor'" ||
-    { echo "weston's output window did not appear"; cat "$work/weston.log"; exit 1; }
+wait_until "$start_up_seconds" sh -c "xwininfo -root -tree 2>/dev/null | grep -q '\"Weston Compositor'" ||
+    { echo "weston's output window did not appear"; cat "$work/weston.log" "$work/weston.out"; exit 1; }
 output=$(output_window)
 
 # What the program sees: a Wayland desktop and nothing else.
@@ -62,7 +62,7 @@ click_close() { # title: the close button at the right end of Qt's title bar
 }
 keys() { xdotool key --delay 40 "$@"; }
 
-check "session: the calculator appears" wait_until 150 has_window "XP Calculator"
+check "session: the calculator appears" wait_until 15 has_window "XP Calculator"
 check "session: a Wayland client" runs_on_wayland "$app"
 sleep 3
 check "session: still running after 3 s" kill -0 "$app"
@@ -105,10 +105,10 @@ sleep 0.5
 keys Tab Tab # the focus leaves the button for the share box, 450
 check "calculator: the total (1800) differs from the share (450)" boxes_differ
 keys ctrl+a 1 8 0 0 Tab # the share box now reads 1800 too; the focus moves to "About Tolvark..."
-check "calculator: Calculate XP wrote a total of 1800" wait_until 30 boxes_alike
+check "calculator: Calculate XP wrote a total of 1800" wait_until 3 boxes_alike
 
 keys space
-check "about: opens" wait_until 100 has_window "About Tolvark..."
+check "about: opens" wait_until 10 has_window "About Tolvark..."
 check "calculator: still there with About open" has_window "XP Calculator"
 
 click_close "XP Calculator"
@@ -136,13 +136,13 @@ about_on_top() { # the first window the scene graph lists in the windows' layer
     timeout 10 weston-debug scene-graph 2>/dev/null |
         awk '/top-level window/ { print; exit }' | grep -q "'About Tolvark...'"
 }
-check "about: comes forward when its title bar is clicked" eval 'raise_about && wait_until 30 about_on_top'
+check "about: comes forward when its title bar is clicked" eval 'raise_about && wait_until 3 about_on_top'
 click_close "About Tolvark..."
-check "about: closes" wait_until 100 eval '! has_window "About Tolvark..."'
+check "about: closes" wait_until 10 eval '! has_window "About Tolvark..."'
 check "calculator: kept its texts" boxes_alike
 
 click_close "XP Calculator"
-check "program: closing the calculator ends it" wait_until 100 eval '! kill -0 "$app" 2>/dev/null'
+check "program: closing the calculator ends it" wait_until 10 eval '! kill -0 "$app" 2>/dev/null'
 if kill -0 "$app" 2>/dev/null; then
     echo "still running; its windows and what it waits in:"
     timeout 10 weston-debug scene-graph 2>/dev/null | grep -o "top-level window '[^']*'"
@@ -150,7 +150,7 @@ if kill -0 "$app" 2>/dev/null; then
     echo
     kill "$app"
 fi
-wait "$app"
+wait_for "$app"
 check "program: exits cleanly" test "$?" -eq 0
 
 # Qt's Wayland teardown at exit can hang now and then: start and close the program a few
@@ -161,12 +161,12 @@ starts_and_closes() { # runs: each started and closed by its close box, ending w
         (unset DISPLAY QT_QPA_PLATFORM; XDG_SESSION_TYPE=wayland exec "$program") >>"$work/program.log" 2>&1 &
         app=$!
         pids+=($app)
-        if wait_until 150 has_window "XP Calculator"; then
+        if wait_until 15 has_window "XP Calculator"; then
             sleep 0.5
             click_close "XP Calculator"
         fi
-        wait_until 100 eval '! kill -0 "$app" 2>/dev/null' || { echo "run $run: did not end"; kill "$app"; }
-        wait "$app"
+        wait_until 10 eval '! kill -0 "$app" 2>/dev/null' || { echo "run $run: did not end"; kill "$app"; }
+        wait_for "$app"
         code=$?
         [ "$code" -eq 0 ] || { echo "run $run: exit $code"; return 1; }
     done

@@ -16,10 +16,22 @@ source "$(dirname "$0")/../../scripts/private-desktop.sh"
 source "$(dirname "$0")/private-weston.sh"
 source "$(dirname "$0")/free-x-display.sh"
 
+# Xwayland listens in /tmp/.X11-unix, which a desktop's boot makes and weston does not. It
+# is made here as boot makes it and left, since every X server on the machine needs it.
+if [ ! -d /tmp/.X11-unix ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "FAIL!  : /tmp/.X11-unix is missing, and only root can make it as boot does (root's, mode 1777)"
+        exit 1
+    fi
+    echo "making /tmp/.X11-unix (root's, mode 1777), as a desktop's boot does; it stays"
+    mkdir -p /tmp/.X11-unix && chown root:root /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix ||
+        { echo "FAIL!  : cannot make /tmp/.X11-unix"; exit 1; }
+fi
+
 start_private_weston "$work" --backend=headless-backend.so --xwayland || exit 1
 # weston picks a free X display for Xwayland itself and starts the server on first use.
-wait_until 100 grep -q "xserver listening on display" "$work/weston.log" ||
-    { echo "weston's Xwayland did not start"; cat "$work/weston.log"; exit 1; }
+wait_until "$start_up_seconds" grep -q "xserver listening on display" "$work/weston.log" ||
+    { echo "weston's Xwayland did not start"; cat "$work/weston.log" "$work/weston.out"; exit 1; }
 DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n1)
 export DISPLAY XDG_SESSION_TYPE=wayland
 unset QT_QPA_PLATFORM
@@ -33,7 +45,7 @@ x11_window_appears() { wait_until "$2" sh -c "xdotool search --name '^$1\$' >/de
 "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
-check "session: the calculator is an X11 window on Xwayland" x11_window_appears "XP Calculator" 150
+check "session: the calculator is an X11 window on Xwayland" x11_window_appears "XP Calculator" 15
 main=$(window_named "XP Calculator")
 check "session: the program did not load the Wayland platform" eval '! runs_on_wayland "$app"'
 check "calculator: 184 x 184" sh -c "xwininfo -id '$main' | grep -q 'Width: 184' &&
@@ -43,14 +55,14 @@ check "calculator: 184 x 184" sh -c "xwininfo -id '$main' | grep -q 'Width: 184'
 # window manager replaces _NET_WM_STATE with its own list when it maps a window.
 "$watch" >"$work/requests.log" 2>"$work/watch.err" &
 pids+=($!)
-wait_until 100 grep -q '^ready$' "$work/requests.log" ||
+wait_until 10 grep -q '^ready$' "$work/requests.log" ||
     { echo "the X request recorder did not start"; cat "$work/watch.err"; exit 1; }
 
 # The CR box has the focus; six Tabs reach "About Tolvark...", and Space presses it.
 if [ -n "$main" ]; then
     xdotool key --window "$main" --delay 30 Tab Tab Tab Tab Tab Tab space
 fi
-check "about: opens as an X11 window on Xwayland" x11_window_appears "About Tolvark..." 100
+check "about: opens as an X11 window on Xwayland" x11_window_appears "About Tolvark..." 10
 about=$(window_named "About Tolvark...")
 skip_before_map() { # window: _NET_WM_STATE_SKIP_TASKBAR was set before it was first mapped
     awk -v w="$(printf '0x%x' "$1")" '
@@ -60,25 +72,25 @@ skip_before_map() { # window: _NET_WM_STATE_SKIP_TASKBAR was set before it was f
 }
 if [ -n "$about" ]; then
     check "about: carries _NET_WM_STATE_SKIP_TASKBAR from before it is mapped" \
-        wait_until 50 skip_before_map "$about"
+        wait_until 5 skip_before_map "$about"
     echo "       : the About window's _NET_WM_STATE after weston's window manager mapped it:"
     xprop -id "$about" _NET_WM_STATE | sed 's/^/       :   /'
 fi
 check "program: still running with About open" kill -0 "$app"
 kill "$app" 2>/dev/null
-wait "$app" 2>/dev/null
+wait_for "$app" 2>/dev/null
 
 # wayland by hand: a Wayland client, nothing of it on Xwayland.
 QT_QPA_PLATFORM=wayland "$program" >"$work/wayland.log" 2>&1 &
 native=$!
 pids+=($native)
-check "QT_QPA_PLATFORM=wayland: the Wayland platform is loaded" wait_until 150 runs_on_wayland "$native"
+check "QT_QPA_PLATFORM=wayland: the Wayland platform is loaded" wait_until 15 runs_on_wayland "$native"
 sleep 3
 check "QT_QPA_PLATFORM=wayland: still running after 3 s" kill -0 "$native"
 check "QT_QPA_PLATFORM=wayland: no X11 window named XP Calculator" \
     eval 'xwininfo -root -tree >"$work/tree" && ! grep -q "\"XP Calculator\"" "$work/tree"'
 kill "$native" 2>/dev/null
-wait "$native" 2>/dev/null
+wait_for "$native" 2>/dev/null
 
 # An X display that nobody serves: the program finds it dead and starts on Wayland, without
 # sending Qt to it first.
@@ -86,13 +98,13 @@ dead_x=$(free_x_display 65000) || { echo "FAIL!  : no free X display number"; ex
 DISPLAY=$dead_x "$program" >"$work/fallback.log" 2>&1 &
 fallback=$!
 pids+=($fallback)
-check "DISPLAY without an X server: falls back to Wayland" wait_until 150 runs_on_wayland "$fallback"
+check "DISPLAY without an X server: falls back to Wayland" wait_until 15 runs_on_wayland "$fallback"
 check "DISPLAY without an X server: Qt did not try it" \
     eval '! grep -q "could not connect to display" "$work/fallback.log"'
 sleep 3
 check "DISPLAY without an X server: still running after 3 s" kill -0 "$fallback"
 kill "$fallback" 2>/dev/null
-wait "$fallback" 2>/dev/null
+wait_for "$fallback" 2>/dev/null
 
 if [ "$failures" -ne 0 ]; then
     echo "program output:"

@@ -3,7 +3,7 @@
 # caller sources tests/checks.sh first.
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-window_appears() { # name, timeout in tenths of a second
+window_appears() { # name, deadline in seconds
     wait_until "$2" sh -c "xdotool search --onlyvisible --name '^$1\$' >/dev/null"
 }
 
@@ -12,6 +12,11 @@ has_state() { prop "$1" _NET_WM_STATE | grep -q "$2"; }
 allows() { prop "$1" _NET_WM_ALLOWED_ACTIONS | grep -q "$2"; }
 no_owner() { prop "$1" WM_TRANSIENT_FOR | grep -q "not found"; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+on_top() { # window: the topmost in the window manager's stack
+    local top
+    top=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | awk '{print $NF}')
+    [[ $top == 0x* ]] && [ "$((top))" = "$1" ]
+}
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 is_gone() { ! xwininfo -id "$1" >/dev/null 2>&1 || ! is_viewable "$1"; }
 geometry() { # x y width height of the client area
@@ -35,7 +40,7 @@ click_at() { # window x y; a click right after the pointer moves can be lost
 click_about() { # "About Tolvark..." lies at (64, 160) and is 113 x 17 pixels; needs $main.
     sleep 0.3
     click_at "$main" 120 168
-    window_appears "About Tolvark..." 50
+    window_appears "About Tolvark..." 5
     window_named "About Tolvark..."
 }
 stop_unless_open() { # the About window, or nothing when it did not open
@@ -48,7 +53,7 @@ stop_unless_open() { # the About window, or nothing when it did not open
 # and after. The About window covers the calculator, so it is moved aside first.
 disabled_clicks_change_nothing() { # calculator, About window
     wmctrl -ir "$2" -e 0,0,0,-1,-1
-    wait_until 30 sh -c "xwininfo -id $2 | grep -q 'Absolute upper-left X:  [0-9]\$'"
+    wait_until 3 sh -c "xwininfo -id $2 | grep -q 'Absolute upper-left X:  [0-9]\$'"
     xdotool mousemove 0 0
     sleep 0.3
     snapshot "$1" "$work/before.xwd"

@@ -34,13 +34,13 @@ start_program() { # environment assignments for the program
     (cd "$deploy" && env "$@" wine "./$program") >"$work/program.log" 2>&1 &
     app=$!
     pids+=($app)
-    if ! window_appears "XP Calculator" 300; then
+    if ! window_appears "XP Calculator" 30; then
         echo "FAIL!  : the calculator window did not appear"
         cat "$work/program.log"
         exit 1
     fi
     main=$(window_named "XP Calculator")
-    wait_until 50 active_is "$main"
+    wait_until 5 active_is "$main"
 }
 save_picture() { # window, name
     [ -n "$screenshots" ] && mkdir -p "$screenshots" &&
@@ -72,8 +72,8 @@ stacked_above() { # window, other: window lies above other in the window manager
     [ "$(grep -nx "$1" <<<"$order" | cut -d: -f1)" -gt "$(grep -nx "$2" <<<"$order" | cut -d: -f1)" ]
 }
 ends_with_zero() { # waits for the program to end; true when it ended with exit status 0
-    wait_until 100 eval '! kill -0 "$app" 2>/dev/null' || return 1
-    wait "$app"
+    wait_until 10 eval '! kill -0 "$app" 2>/dev/null' || return 1
+    wait_for "$app"
 }
 
 start_program
@@ -91,7 +91,7 @@ check "about: 313 x 192 and centred" centred "$about" 313 192
 check "about: no taskbar entry" has_state "$about" _NET_WM_STATE_SKIP_TASKBAR
 check "about: no owner window, least of all the calculator" no_owner "$about"
 check "about: cannot be maximized" eval '! allows "$about" MAXIMIZE'
-check "about: in front of the calculator" wait_until 30 stacked_above "$about" "$main"
+check "about: in front of the calculator" wait_until 3 stacked_above "$about" "$main"
 sleep 0.5
 save_picture "$about" about
 
@@ -105,14 +105,14 @@ check "calculator: refuses to close while About is open" is_viewable "$main"
 # back, enabled, in front of it.
 xmessage -geometry 260x260+380+250 "another program" &
 pids+=($!)
-window_appears xmessage 50
+window_appears xmessage 5
 other=$(window_named xmessage)
 wmctrl -ia "$about"
-wait_until 30 active_is "$about"
+wait_until 3 active_is "$about"
 check "another program's window lies over the calculator" stacked_above "$other" "$main"
 wmctrl -ic "$about"
-check "about: closes" wait_until 30 is_gone "$about"
-check "calculator: in front of the other program's window" wait_until 30 stacked_above "$main" "$other"
+check "about: closes" wait_until 3 is_gone "$about"
+check "calculator: in front of the other program's window" wait_until 3 stacked_above "$main" "$other"
 
 calculate 5 4 4
 check "calculator: CR 5, level 4, party of 4 earn 1800 in total" test "$(field_text 25 121)" = 1800

@@ -36,7 +36,10 @@ done < <(compgen -e | grep '^QT_')
 if ! $qtest; then
     exec wine "$@"
 fi
-log=$(mktemp --suffix=.txt)
+# In the build tree under CTest (TOLVARK_WORK_ROOT), so that a suite killed at its timeout
+# leaves its log for the next clean.
+log_root=${TOLVARK_WORK_ROOT:-${TMPDIR:-/tmp}}
+mkdir -p "$log_root" && log=$(mktemp -p "$log_root" --suffix=.txt wine-run.XXXXXX) || exit 1
 trap 'rm -f "$log"' EXIT
 wine "$@" -o "Z:$log,txt"
 status=$?

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# scripts/install-deps with stand-ins for apt-get, apt, sudo and dpkg-query first on PATH:
+# asking for help, or asking wrongly, installs nothing and says how to ask; sets already
+# installed install nothing; a missing plain package name is installed.
+# Usage: install_deps_test.sh
+set -uo pipefail
+source "$(dirname "$0")/../checks.sh"
+install_deps=$(cd "$(dirname "$0")/../../scripts" && pwd)/install-deps
+
+# Each stand-in writes its name and arguments to calls. apt-get, apt and sudo fail unless
+# STUB_APT_OK is set. dpkg-query finds nothing installed, as on a fresh machine, so that
+# any argument taken for a package reaches apt; with STUB_ALL_INSTALLED set it finds every
+# package installed but those named in STUB_MISSING.
+mkdir "$work/bin"
+for tool in apt-get apt sudo; do
+    cat >"$work/bin/$tool" <<EOF
+#!/bin/sh
+echo "$tool \$*" >>"$work/calls"
+[ -n "\${STUB_APT_OK:-}" ] && exit 0
+echo "stand-in $tool called: \$*" >&2
+exit 1
+EOF
+done
+cat >"$work/bin/dpkg-query" <<'EOF'
+#!/bin/sh
+for package; do :; done
+[ -n "${STUB_ALL_INSTALLED:-}" ] || exit 1
+case " ${STUB_MISSING:-} " in *" $package "*) exit 1 ;; esac
+printf 'install ok installed'
+EOF
+chmod +x "$work/bin"/*
+
+run() { # arguments...: runs install-deps; its status, stdout and stderr in status, out, err
+    rm -f "$work/calls"
+    PATH="$work/bin:$PATH" "$install_deps" "$@" >"$work/out" 2>"$work/err"
+    status=$?
+}
+no_apt() { test ! -e "$work/calls"; }
+lists_sets() { # file: the usage, naming each set with what it is for
+    grep -q '^Usage: install-deps SET' "$1" &&
+        grep -qE '^  build +building the program' "$1" &&
+        grep -qE '^  test +every test' "$1" &&
+        grep -qE '^  windows +the Windows build' "$1"
+}
+
+run --help
+check "--help: exits 0" test "$status" -eq 0
+check "--help: the usage, with the sets, on stdout" lists_sets "$work/out"
+check "--help: nothing on stderr" test ! -s "$work/err"
+check "--help: apt is not called" no_apt
+
+run
+check "no arguments: exits 2" test "$status" -eq 2
+check "no arguments: the usage on stderr" lists_sets "$work/err"
+check "no arguments: nothing on stdout" test ! -s "$work/out"
+check "no arguments: apt is not called" no_apt
+
+run --bogus
+check "an unknown option: exits 2" test "$status" -eq 2
+check "an unknown option: named, with the usage, on stderr" \
+    eval 'grep -q -- "--bogus" "$work/err" && lists_sets "$work/err"'
+check "an unknown option: apt is not called" no_apt
+
+run build -q
+check "an unknown option after a set: exits 2, apt not called" eval 'test "$status" -eq 2 && no_apt'
+
+STUB_ALL_INSTALLED=1 run build package clang
+check "sets and a package, all installed: exits 0" test "$status" -eq 0
+check "sets and a package, all installed: apt is not called" no_apt
+
+STUB_APT_OK=1 STUB_ALL_INSTALLED=1 STUB_MISSING=libclang-rt-14-dev run build libclang-rt-14-dev
+check "a missing package by name: exits 0" test "$status" -eq 0
+check "a missing package by name: installed with apt-get" \
+    grep -qE '^(sudo )?apt-get .*install .*libclang-rt-14-dev' "$work/calls"
+check "a missing package by name: nothing else installed" \
+    eval '! grep -E "install .*(cmake|ninja-build)" "$work/calls"'
+
+finish_checks
