@@ -86,4 +86,4 @@ set(CPACK_NSIS_CONTACT "${TOLVARK_CONTACT_ADDRESS}")
 # writes the uninstall entry where 64-bit Windows lists installed programs.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+include(${CMAKE_CURRENT_LIST_DIR}/installer.cmake)
