@@ -105,16 +105,16 @@ press() { # key: pressed in the front window, which then changes
     wait_until 30 changed_from "$before"
 }
 wizard_side() { # the front window shows the wizard's side picture, as the last page does
-    xwd -silent -id "$(front)" | convert xwd:- -format '%[fx:p{80,250}.r<0.2 && p{80,250}.b>0.25]' info: |
-        grep -qx 1
+    xwd -silent -id "$(front)" |
+        convert xwd:- -format '%[fx:p{80,250}.r<0.2 && p{80,250}.b>0.25]' info: | grep -qx 1
 }
+# The pages add a space to the window's name.
+setup_in_front() { [[ $(xdotool getwindowname "$(front)" 2>/dev/null) == "$product Setup"* ]]; }
 start_installer() {
     wine "$installer" >>"$work/wine.log" 2>&1 &
     setup=$!
     pids+=($setup)
-    # The pages add a space to the window's name.
-    wait_until 300 eval '[[ $(xdotool getwindowname "$(front)" 2>/dev/null) == "$product Setup"* ]]' &&
-        wait_until 20 settled "$(front)"
+    wait_until 300 setup_in_front && wait_until 20 settled "$(front)"
 }
 ended() { # waits for the installer to end; true when it ended with that status. One that
     # does not end is stopped, so that the next steps start afresh.
@@ -132,7 +132,8 @@ save_picture() { # name
 
 # An earlier version, somewhere else; then this one over it, silently.
 check "earlier version: installs" silently "$earlier" "/D=$(windows_path "$elsewhere")"
-check "earlier version: listed as $earlier_version" test "$(value DisplayVersion)" = "$earlier_version"
+check "earlier version: listed as $earlier_version" \
+    test "$(value DisplayVersion)" = "$earlier_version"
 check "over the earlier version: installer exits with status 0" silently "$installer"
 check "over the earlier version: installed under Program Files" test -f "$folder/$program"
 check "over the earlier version: the earlier copy is gone, folder and all" test ! -e "$elsewhere"
@@ -143,7 +144,7 @@ check "over the earlier version: listed at its folder" \
 
 # This version again, through its pages.
 start_installer
-check "pages: the installer's window opens" eval '[[ $(xdotool getwindowname "$(front)") == "$product Setup"* ]]'
+check "pages: the installer's window opens" setup_in_front
 press Return # the welcome page
 save_picture installer-licence
 press Return # the licence page
@@ -164,7 +165,8 @@ check "installed: files take the time of installing, not of building" \
 # The licence page shows the text installed as licences/README.txt, which says where the
 # files it names are, rather than CPack's placeholder.
 licence_file=$(sed -n 's/^ *!insertmacro MUI_PAGE_LICENSE "\(.*\)"/\1/p' "$nsis_script")
-check "licence page: shows the licences' README" cmp -s "$licence_file" "$folder/licences/README.txt"
+check "licence page: shows the licences' README" \
+    cmp -s "$licence_file" "$folder/licences/README.txt"
 check "licence page: says the files it names are in the licences folder" \
     grep -q "licences folder" "$licence_file"
 check "Start menu: only the program's shortcut" \
@@ -184,7 +186,8 @@ for name in NoModify NoRepair; do
 done
 estimate=$(($(value EstimatedSize)))
 measured=$(($(find "$folder" -type f -printf '%s+')0 >> 10))
-check "installed-programs list: EstimatedSize, a number" eval '[[ $(entry EstimatedSize) == REG_DWORD\ * ]]'
+check "installed-programs list: EstimatedSize, a number" \
+    eval '[[ $(entry EstimatedSize) == "REG_DWORD "* ]]'
 check "installed-programs list: EstimatedSize $estimate KiB, within 10 % of $measured KiB" \
     test $((100 * (estimate - measured) ** 2 <= measured ** 2)) -eq 1
 
