@@ -85,8 +85,8 @@ set(CPACK_NSIS_MUI_UNIICON "${TOLVARK_ICO_FILE}")
 set(CPACK_NSIS_CONTACT "${TOLVARK_CONTACT_ADDRESS}")
 # A 64-bit installer for a 64-bit program: it installs under the 64-bit Program Files and
 # writes the uninstall entry where 64-bit Windows lists installed programs.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-
+include(${CMAKE_CURRENT_LIST_DIR}/installer.cmake)
+# Last: it appends to the NSIS definitions and post-build scripts set above.
 include(${CMAKE_CURRENT_LIST_DIR}/signing.cmake)

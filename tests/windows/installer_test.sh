@@ -1,54 +1,276 @@
 #!/usr/bin/env bash
-# The Windows installer, run silently under Wine in a prefix of its own: it installs the
-# program with its DLLs and licences under Program Files, a Start-menu entry and an entry in
-# the installed-programs list; its silent uninstaller removes them. The zip holds the same.
-# Usage: installer_test.sh INSTALLER.exe ZIP PRODUCT_NAME VERSION PROGRAM.exe
+# The Windows installer under Wine, in a prefix of its own on a private X desktop: installed
+# silently and through its pages (driven with xdotool), over an earlier version and over
+# itself, cancelled at each page, and uninstalled, with the installed-programs entry read
+# back after each. The zip holds the same files.
+# Usage: installer_test.sh INSTALLER.exe EARLIER_INSTALLER.exe EARLIER_VERSION ZIP
+#                          NSIS_SCRIPT ICON.ico PRODUCT_NAME VERSION VERSION_COMMAS PROGRAM.exe
+# NSIS_SCRIPT is the project.nsi CPack wrote for INSTALLER.exe. With TOLVARK_SCREENSHOTS set
+# to a folder, the licence page is saved there as a PNG picture.
 set -uo pipefail
 installer=$1
-zip=$2
-product=$3
-version=$4
-program=$5
-source "$(dirname "$0")/../checks.sh"
+earlier=$2
+earlier_version=$3
+zip=$4
+nsis_script=$5
+icon=$6
+product=$7
+version=$8
+version_commas=$9
+program=${10}
+here=$(cd "$(dirname "$0")" && pwd)
+screenshots=${TOLVARK_SCREENSHOTS:-}
+source "$here/../checks.sh"
 at_exit() { wineserver -k 2>/dev/null; }
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64
-unset DISPLAY
+source "$here/../../scripts/private-desktop.sh"
+source "$here/../desktop/window_checks.sh"
 
+# Everything Wine would write outside its prefix goes to the work folder: without its menu
+# builder, installed shortcuts make no menu entries, MIME types or icons in the desktop.
+user_home=$HOME
+touch "$work/stamp"
+start_private_desktop "$work" || exit 1
+export HOME=$work/home XDG_DATA_HOME=$work/home/share XDG_CONFIG_HOME=$work/home/config
+export WINEDLLOVERRIDES=winemenubuilder.exe=d
+mkdir -p "$HOME"
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64
 wine wineboot --init >/dev/null 2>&1
 wineserver --wait
+
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/$product"
-shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/$product/$product.lnk"
+elsewhere="$drive/Program Files/Elsewhere"
+menu_folder="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/$product"
 uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
-registry() { # a value of the uninstall entry
+maker_key="HKLM\\Software\\Zorabin"
+entry() { # a value of the uninstall entry: its type, then the value
     wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
-        sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+        sed -n "s/^ *$1 *\(REG_[A-Z_]*\) *\(.*\)/\1 \2/p"
+}
+value() { entry "$1" | cut -d' ' -f2-; }
+key_exists() { wine reg query "$1" >/dev/null 2>&1; }
+windows_path() { wine winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+silently() { # installer, arguments: runs it with /S and waits for everything it started
+    wine "$1" /S "${@:2}" >>"$work/wine.log" 2>&1
+    local status=$?
+    wineserver --wait
+    return $status
+}
+# The folders and the keys an installation touches, as a listing to compare.
+machine_state() {
+    (cd "$drive" && find "Program Files" ProgramData/Microsoft/Windows/"Start Menu" \
+        -printf '%p %s %T@\n' | sort)
+    for key in "$uninstall_key" "$maker_key" "HKCU\\Software\\Zorabin"; do
+        echo "== $key"
+        wine reg query "$key" /s 2>/dev/null | tr -d '\r'
+    done
+}
+unchanged_since() { # state: the machine is in it still; what changed is shown
+    diff <(echo "$1") <(machine_state) | head -n 20
+    [ "$(machine_state)" = "$1" ]
+}
+# Wine's menu builder, when it is let, makes a desktop menu entry for each shortcut in the
+# user's home, naming the Wine prefix. Only entries naming this test's prefix count, so that
+# other programs writing there meanwhile cannot fail the test.
+menu_entries_untouched() {
+    local entries
+    entries=$(find "$user_home/.local/share/applications" "$user_home/.config/menus" \
+        "$user_home/.local/share/desktop-directories" "$user_home/Desktop" -type f \
+        -newer "$work/stamp" -exec grep -lF "$WINEPREFIX" {} + 2>/dev/null)
+    [ -z "$entries" ] || { echo "$entries"; return 1; }
+}
+# Copies of the program: folders under Program Files that hold its executable.
+copies() { find "$drive/Program Files" -maxdepth 2 -name "$program" | wc -l; }
+
+# The installer's pages, driven with the keyboard. The page in front is known by its
+# picture: each key that changes the page changes it. Each look at it takes a while, so the
+# waits for it count fewer tries.
+picture() { xwd -silent -id "$1" 2>/dev/null | md5sum; }
+front() { xdotool getactivewindow 2>/dev/null; }
+settled() { # window: drawn, and the same twice in a row
+    local first
+    first=$(picture "$1")
+    sleep 0.3
+    [ "$first" = "$(picture "$1")" ] && [ "$first" != "$(md5sum </dev/null)" ]
+}
+changed_from() { # picture: the front window now looks different, and has settled
+    local win
+    win=$(front)
+    [ -n "$win" ] && [ "$(picture "$win")" != "$1" ] && settled "$win"
+}
+press() { # key: pressed in the front window, which then changes
+    local before
+    before=$(picture "$(front)")
+    xdotool key "$1"
+    wait_until 3 changed_from "$before"
+}
+wizard_side() { # the front window shows the wizard's side picture, as the last page does
+    xwd -silent -id "$(front)" |
+        convert xwd:- -format '%[fx:p{80,250}.r<0.2 && p{80,250}.b>0.25]' info: | grep -qx 1
+}
+# The pages add a space to the window's name.
+setup_in_front() { [[ $(xdotool getwindowname "$(front)" 2>/dev/null) == "$product Setup"* ]]; }
+start_installer() {
+    wine "$installer" >>"$work/wine.log" 2>&1 &
+    setup=$!
+    pids+=($setup)
+    wait_until 30 setup_in_front && wait_until 2 settled "$(front)"
+}
+ended() { # waits for the installer to end; true when it ended with that status. One that
+    # does not end is stopped, so that the next steps start afresh.
+    if ! wait_until 10 eval '! kill -0 "$setup" 2>/dev/null'; then
+        wineserver -k
+        return 1
+    fi
+    wait_for "$setup"
+    [ $? -eq "$1" ]
+}
+save_picture() { # name
+    [ -n "$screenshots" ] && mkdir -p "$screenshots" &&
+        xwd -silent -id "$(front)" | convert xwd:- "$screenshots/$1.png"
 }
 
-wine "$installer" /S >/dev/null 2>&1
-status=$?
+# An earlier version, somewhere else; then this one over it, silently.
+check "earlier version: installs" silently "$earlier" "/D=$(windows_path "$elsewhere")"
+check "earlier version: listed as $earlier_version" \
+    test "$(value DisplayVersion)" = "$earlier_version"
+check "over the earlier version: installer exits with status 0" silently "$installer"
+check "over the earlier version: installed under Program Files" test -f "$folder/$program"
+check "over the earlier version: the earlier copy is gone, folder and all" test ! -e "$elsewhere"
+check "over the earlier version: one copy" test "$(copies)" -eq 1
+check "over the earlier version: listed as $version" test "$(value DisplayVersion)" = "$version"
+check "over the earlier version: listed at its folder" \
+    test "$(value InstallLocation)" = "$(windows_path "$folder")"
+
+# This version again, through its pages.
+start_installer
+check "pages: the installer's window opens" setup_in_front
+press Return # the welcome page
+save_picture installer-licence
+press Return # the licence page
+press Return # the folder
+press Return # the Start-menu folder: Install
+check "pages: the installation ends at the last page" wait_until 20 wizard_side
+xdotool key Return
+check "pages: the installer exits with status 0" ended 0
 wineserver --wait
-check "installer: exits with status 0" test "$status" -eq 0
-check "installed: the program under Program Files" test -f "$folder/$program"
+check "over itself: one copy" test "$(copies)" -eq 1
+check "over itself: the program and its uninstaller" \
+    eval 'test -f "$folder/$program" && test -f "$folder/Uninstall.exe"'
 check "installed: the Qt DLLs and the Windows platform plugin beside it" \
     eval 'test -f "$folder/Qt6Widgets.dll" && test -f "$folder/platforms/qwindows.dll"'
 check "installed: the licence notices" test -f "$folder/licences/Qt/LGPL-3.0-only.txt"
-check "installed: the Start-menu entry" test -f "$shortcut"
-check "installed-programs list: named $product" test "$(registry DisplayName)" = "$product"
-check "installed-programs list: version $version" test "$(registry DisplayVersion)" = "$version"
-uninstaller=$(registry UninstallString | tr -d '"')
-check "installed-programs list: an uninstaller" test -n "$uninstaller"
+check "installed: files take the time of installing, not of building" \
+    test "$folder/Qt6Core.dll" -nt "$work/stamp"
+# The licence page shows the text installed as licences/README.txt, which says where the
+# files it names are, rather than CPack's placeholder.
+licence_file=$(sed -n 's/^ *!insertmacro MUI_PAGE_LICENSE "\(.*\)"/\1/p' "$nsis_script")
+check "licence page: shows the licences' README" \
+    cmp -s "$licence_file" "$folder/licences/README.txt"
+check "licence page: says the files it names are in the licences folder" \
+    grep -q "licences folder" "$licence_file"
+check "Start menu: only the program's shortcut" \
+    test "$(ls "$menu_folder" 2>/dev/null)" = "$product.lnk"
+check "the user's home, after installing: no menu entry for this test's Wine" \
+    menu_entries_untouched
+check "the maker's key holds the Start-menu folder" \
+    eval 'wine reg query "$maker_key\\$product" /v "Start Menu Folder" >/dev/null 2>&1'
 
-# The uninstaller copies itself aside and runs from there; waiting for Wine waits for it.
-wine "$folder/Uninstall.exe" /S >/dev/null 2>&1
-wineserver --wait
-check "uninstalled: the program" test ! -e "$folder/$program"
-check "uninstalled: the Start-menu entry" test ! -e "$shortcut"
-check "uninstalled: the installed-programs entry" test -z "$(registry DisplayVersion)"
+check "installed-programs list: named $product" test "$(value DisplayName)" = "$product"
+check "installed-programs list: version $version" test "$(value DisplayVersion)" = "$version"
+check "installed-programs list: an uninstaller" test -n "$(value UninstallString)"
+check "installed-programs list: InstallLocation, a string" \
+    test "$(entry InstallLocation)" = "REG_SZ $(windows_path "$folder")"
+for name in NoModify NoRepair; do
+    check "installed-programs list: $name, the number 1" test "$(entry $name)" = "REG_DWORD 0x1"
+done
+estimate=$(($(value EstimatedSize)))
+measured=$(($(find "$folder" -type f -printf '%s+')0 >> 10))
+check "installed-programs list: EstimatedSize, a number" \
+    eval '[[ $(entry EstimatedSize) == "REG_DWORD "* ]]'
+check "installed-programs list: EstimatedSize $estimate KiB, within 10 % of $measured KiB" \
+    test $((100 * (estimate - measured) ** 2 <= measured ** 2)) -eq 1
+
+# A cancel at any page, confirmed, leaves the installation as it was.
+before=$(machine_state)
+names=(welcome licence folder "Start-menu folder")
+for page in 0 1 2 3; do
+    start_installer
+    for ((next = 0; next < page; next++)); do press Return; done
+    # Cancel, at the same place on each page; Escape does not reach it from the folder's box.
+    before_cancel=$(picture "$(front)")
+    click_at "$(front)" 447 312
+    wait_until 3 changed_from "$before_cancel"
+    xdotool key Return # "Are you sure you want to quit?"
+    check "cancel at the ${names[page]} page: the installer exits with status 1" ended 1
+    wineserver --wait
+    check "cancel at the ${names[page]} page: nothing changed" unchanged_since "$before"
+done
+
+# The installed program runs.
+(cd "$folder" && wine "./$program") >"$work/program.log" 2>&1 &
+app=$!
+pids+=($app)
+check "installed program: its window opens" window_appears "XP Calculator" 30
+wmctrl -ic "$(window_named "XP Calculator")"
+check "installed program: ends with exit status 0" \
+    eval 'wait_until 10 eval "! kill -0 $app 2>/dev/null" && wait_for $app'
+
+# Removed with the installed-programs entry's uninstaller, silently, nothing remains.
+uninstaller=$(value UninstallString | tr -d '"')
+check "uninstaller: exits with status 0" silently "$uninstaller"
+check "uninstalled: the folder" test ! -e "$folder"
+check "uninstalled: the Start-menu folder" test ! -e "$menu_folder"
+check "uninstalled: the installed-programs entry" eval '! key_exists "$uninstall_key"'
+check "uninstalled: the maker's key" eval '! key_exists "$maker_key"'
+
+# Properties > Details of the installer, and its icon: the program's own.
+details=$(/usr/bin/python3 - "$installer" "$icon" <<'EOF'
+import struct
+import sys
+
+import pefile
+
+pe = pefile.PE(sys.argv[1])
+for info in getattr(pe, "FileInfo", []):
+    for entry in info:
+        for table in getattr(entry, "StringTable", []):
+            for key, value in table.entries.items():
+                print(f"{key.decode()}={value.decode()}")
+print("VIProductVersion=" + ".".join(
+    str(n) for n in (pe.VS_FIXEDFILEINFO[0].ProductVersionMS >> 16,
+                     pe.VS_FIXEDFILEINFO[0].ProductVersionMS & 0xFFFF,
+                     pe.VS_FIXEDFILEINFO[0].ProductVersionLS >> 16,
+                     pe.VS_FIXEDFILEINFO[0].ProductVersionLS & 0xFFFF))
+      if hasattr(pe, "VS_FIXEDFILEINFO") else "")
+images = set()
+for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+    if kind.id == 3:  # RT_ICON
+        for name in kind.directory.entries:
+            for language in name.directory.entries:
+                data = language.data.struct
+                images.add(pe.get_data(data.OffsetToData, data.Size))
+ico = open(sys.argv[2], "rb").read()
+count = struct.unpack_from("<H", ico, 4)[0]
+own = [ico[offset:offset + size] for size, offset in
+       (struct.unpack_from("<II", ico, 6 + 16 * i + 8) for i in range(count))]
+print(f"icon={'own' if all(image in images for image in own) else 'other'}")
+EOF
+)
+detail() { sed -n "s/^$1=//p" <<<"$details"; }
+check "installer details: product $product" test "$(detail ProductName)" = "$product"
+check "installer details: version $version" \
+    eval 'test "$(detail ProductVersion)" = "$version" && test "$(detail FileVersion)" = "$version"'
+check "installer details: made by Zorabin" test "$(detail CompanyName)" = Zorabin
+check "installer details: numeric version ${version_commas//,/.}" \
+    test "$(detail VIProductVersion)" = "${version_commas//,/.}"
+check "installer: the book-stack icon" test "$(detail icon)" = own
 
 listing=$(/usr/bin/python3 -m zipfile -l "$zip")
 for file in "$program" Qt6Core.dll platforms/qwindows.dll licences/Qt/LGPL-3.0-only.txt \
     licences/Qt/THIRD-PARTY.txt; do
     check "zip: holds $file" eval '[[ $listing == *"/$file "* ]]'
 done
+
+check "the user's home, at the end: no menu entry for this test's Wine" menu_entries_untouched
 finish_checks

@@ -11,14 +11,21 @@
 set -uo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the Wine prefix to use}"
 export WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
+# What Wine writes outside the prefix goes beside it, not into the user's home; without its
+# menu builder it makes no desktop menu entries or icons at all.
+home=${WINEPREFIX%/}.home
+export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config
+export WINEDLLOVERRIDES=winemenubuilder.exe=d
 if [ "${1:-}" = --new-prefix ]; then
-    rm -rf "$WINEPREFIX"
+    rm -rf "$WINEPREFIX" "$home"
+    mkdir -p "$home"
     # No display: the prefix is made without opening any window.
     DISPLAY= wine wineboot --init >/dev/null 2>&1
     wineserver --wait
     test -d "$WINEPREFIX/drive_c/windows/system32"
     exit
 fi
+mkdir -p "$home"
 qtest=false
 if [ "${1:-}" = --qtest ]; then
     qtest=true
