@@ -19,14 +19,10 @@ at_exit() { wineserver -k 2>/dev/null; }
 source "$here/../../scripts/private-desktop.sh"
 source "$here/../desktop/window_checks.sh"
 start_private_desktop "$work" || exit 1
-# Wine writes nothing into the user's home, and makes no desktop menu entries.
-export HOME=$work/home XDG_DATA_HOME=$work/home/share XDG_CONFIG_HOME=$work/home/config
-export WINEDLLOVERRIDES=winemenubuilder.exe=d
-mkdir -p "$HOME"
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64
+source "$here/private-wine.sh"
+use_private_wine "$work/prefix" "$work/home"
 unset WINEPATH WINEDLLPATH
-wine wineboot --init >/dev/null 2>&1
-wineserver --wait
+make_wine_prefix
 
 # Not checked here: which of the program's windows has the focus after it asks to activate
 # one of them (About on opening, About when the disabled calculator is reached for, the

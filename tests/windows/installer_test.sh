@@ -25,17 +25,14 @@ at_exit() { wineserver -k 2>/dev/null; }
 source "$here/../../scripts/private-desktop.sh"
 source "$here/../desktop/window_checks.sh"
 
-# Everything Wine would write outside its prefix goes to the work folder: without its menu
-# builder, installed shortcuts make no menu entries, MIME types or icons in the desktop.
+source "$here/private-wine.sh"
+
+# Everything Wine would write outside its prefix goes to the work folder, not the user's home.
 user_home=$HOME
 touch "$work/stamp"
 start_private_desktop "$work" || exit 1
-export HOME=$work/home XDG_DATA_HOME=$work/home/share XDG_CONFIG_HOME=$work/home/config
-export WINEDLLOVERRIDES=winemenubuilder.exe=d
-mkdir -p "$HOME"
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64
-wine wineboot --init >/dev/null 2>&1
-wineserver --wait
+use_private_wine "$work/prefix" "$work/home"
+make_wine_prefix
 
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/$product"

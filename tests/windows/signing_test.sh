@@ -66,11 +66,10 @@ check "installer: fails to verify with one byte changed" \
     fails_flipped "$installer" "$work/installer-flipped.exe"
 
 # No menus or icons for the desktop from what the installer makes.
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64 \
-    WINEDLLOVERRIDES=winemenubuilder.exe=d HOME=$work/home XDG_DATA_HOME=$work/home/.local/share \
-    XDG_CONFIG_HOME=$work/home/.config
+source "$(dirname "$0")/private-wine.sh"
+use_private_wine "$work/prefix" "$work/home"
 unset DISPLAY
-wine wineboot --init >/dev/null 2>&1
+make_wine_prefix
 wine "$installer" /S >/dev/null 2>&1
 status=$?
 wineserver --wait

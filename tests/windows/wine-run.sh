@@ -10,22 +10,17 @@
 # Windows looks for DLLs after the program's own folder.
 set -uo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the Wine prefix to use}"
-export WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
-# What Wine writes outside the prefix goes beside it, not into the user's home; without its
-# menu builder it makes no desktop menu entries or icons at all.
+source "$(dirname "$0")/private-wine.sh"
+# What Wine writes outside the prefix goes beside it, not into the user's home.
 home=${WINEPREFIX%/}.home
-export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config
-export WINEDLLOVERRIDES=winemenubuilder.exe=d
 if [ "${1:-}" = --new-prefix ]; then
     rm -rf "$WINEPREFIX" "$home"
-    mkdir -p "$home"
+    use_private_wine "$WINEPREFIX" "$home"
     # No display: the prefix is made without opening any window.
-    DISPLAY= wine wineboot --init >/dev/null 2>&1
-    wineserver --wait
-    test -d "$WINEPREFIX/drive_c/windows/system32"
+    DISPLAY= make_wine_prefix
     exit
 fi
-mkdir -p "$home"
+use_private_wine "$WINEPREFIX" "$home"
 qtest=false
 if [ "${1:-}" = --qtest ]; then
     qtest=true
