@@ -20,11 +20,13 @@ wait_until() { # deadline in seconds (fractions allowed), command...: tried unti
 # waited for until it is ready or has died, and its log is shown when it did not start.
 start_up_seconds=30
 
-start_private_x_server() { # work folder, screen size such as 1024x768: exports DISPLAY
-    local work=$1 server
+start_private_x_server() { # work folder, screen size such as 1024x768, Xvfb's options...:
+    # exports DISPLAY
+    local work=$1 size=$2 server
+    shift 2
     exec 3>"$work/display"
     # A process group of its own, so that it stops with everything it started.
-    setsid Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    setsid Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" >"$work/xvfb.log" 2>&1 &
     server=$!
     groups+=("$server")
     exec 3>&-

@@ -27,6 +27,25 @@ DisplayChoice chooseDisplay(const DisplayFacts& facts);
 // also with two dashes), which then decides alone.
 bool choosesDisplayItself(int argc, char* argv[]);
 
+struct xcb_connection_t;
+
+// A connection to the X server at `display` (a DISPLAY value), held until Qt has made its
+// own: an X server with no other client resets itself when its last client leaves, and a
+// connection made while it resets fails.
+class XConnectionProbe {
+public:
+    explicit XConnectionProbe(const char* display);
+    ~XConnectionProbe();
+    XConnectionProbe(const XConnectionProbe&) = delete;
+    XConnectionProbe& operator=(const XConnectionProbe&) = delete;
+
+    bool reached() const { return reached_; }
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+    bool reached_ = false;
+};
+
 // Whether an X server answers at `display` (a DISPLAY value).
 bool xDisplayReachable(const char* display);
 

@@ -58,16 +58,21 @@ bool choosesDisplayItself(int argc, char* argv[]) {
     return false;
 }
 
-bool xDisplayReachable(const char* display) {
+XConnectionProbe::XConnectionProbe(const char* display) {
     if (!isSet(display))
-        return false;
-    // A connection is made even when it fails, and must be freed either way. On a server
-    // with no other client (no window manager), the disconnect makes it reset, and Qt's own
-    // connection waits for that; a desktop always has clients.
-    xcb_connection_t* connection = xcb_connect(display, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reached;
+        return;
+    // A connection is made even when it fails, and must be freed either way.
+    connection_ = xcb_connect(display, nullptr);
+    reached_ = xcb_connection_has_error(connection_) == 0;
+}
+
+XConnectionProbe::~XConnectionProbe() {
+    if (connection_)
+        xcb_disconnect(connection_);
+}
+
+bool xDisplayReachable(const char* display) {
+    return XConnectionProbe(display).reached();
 }
 
 bool waylandReachable(const char* waylandDisplay, const char* waylandSocket,

@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     if (!prepareStartup(argc, argv))
         return 1;
     QApplication app(argc, argv);
+    finishStartup();
     // No display name: Qt would append it to every window caption.
     QApplication::setApplicationName(TOLVARK_PRODUCT_NAME);
     QApplication::setApplicationVersion(TOLVARK_VERSION);

@@ -4,8 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
+
+std::optional<XConnectionProbe> xProbe;
 
 bool isSet(const char* name) {
     const char* value = std::getenv(name);
@@ -22,7 +25,8 @@ bool prepareStartup(int argc, char* argv[]) {
     DisplayFacts facts;
     if (isSet("DISPLAY"))
         facts.xDisplay = std::getenv("DISPLAY");
-    facts.xReachable = xDisplayReachable(std::getenv("DISPLAY"));
+    xProbe.emplace(std::getenv("DISPLAY"));
+    facts.xReachable = xProbe->reached();
     facts.waylandNamed = isSet("WAYLAND_DISPLAY") || isSet("WAYLAND_SOCKET");
     facts.waylandReachable =
         waylandReachable(std::getenv("WAYLAND_DISPLAY"), std::getenv("WAYLAND_SOCKET"),
@@ -37,4 +41,8 @@ bool prepareStartup(int argc, char* argv[]) {
     }
     setenv("QT_QPA_PLATFORM", choice.platforms.c_str(), 1);
     return true;
+}
+
+void finishStartup() {
+    xProbe.reset();
 }

@@ -4,3 +4,6 @@
 bool prepareStartup(int, char*[]) {
     return true;
 }
+
+// Nothing is held for the windowing system here.
+void finishStartup() {}

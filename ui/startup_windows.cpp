@@ -12,3 +12,6 @@ bool prepareStartup(int, char*[]) {
     _putenv_s("QT_QPA_PLATFORM", "windows:fontengine=directwrite");
     return true;
 }
+
+// Nothing is held for the windowing system here.
+void finishStartup() {}

@@ -64,11 +64,31 @@ env -u QT_QPA_PLATFORM DISPLAY="$dead_x" WAYLAND_DISPLAY=wayland-dead XDG_RUNTIM
 check "platform chosen on the command line: starts and keeps running" test "$?" -eq 124
 
 # A live X server beside a dead compositor: the program starts on X11 and keeps running.
-start_private_x_server "$work" 640x480 || exit 1
+# The server has no other client and logs each connection (-audit 4): were the program's
+# look at the server to end before Qt's own connection is made, the server would reset
+# itself in between, and Qt's connection could fail.
+start_private_x_server "$work" 640x480 -audit 4 || exit 1
 env -u WAYLAND_SOCKET -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-dead \
-    XDG_RUNTIME_DIR="$runtime" timeout 3 "$program" >/dev/null 2>"$work/err"
+    XDG_RUNTIME_DIR="$runtime" timeout 3 "$program" >/dev/null 2>"$work/err" &
+started=$!
+pids+=("$started")
+wait_for "$started"
 status=$?
 check "live X server, dead compositor: starts and keeps running" test "$status" -eq 124
 if [ "$status" -ne 124 ]; then cat "$work/err"; fi
+# The program's first connection is still open when its second one is made.
+probe_outlives_qt() {
+    awk '/ connected from / && /pid=/ { n = $0; sub(/.*client /, "", n); sub(/ .*/, "", n)
+             p = $0; sub(/.*pid=/, "", p); sub(/ .*/, "", p)
+             if (p != pid) next
+             if (first == "") { first = n; next }
+             if (!closed) ok = 1 }
+         / disconnected/ { n = $0; sub(/.*client /, "", n); sub(/ .*/, "", n)
+             if (n == first) closed = 1 }
+         END { exit !ok }' pid="$1" "$work/xvfb.log"
+}
+program_pid=$(sed -n 's/.*connected from .*pid=\([0-9]*\).*/\1/p' "$work/xvfb.log" | head -n1)
+check "live X server, dead compositor: the program holds its first X connection until Qt has its own" \
+    probe_outlives_qt "$program_pid"
 
 finish_checks
