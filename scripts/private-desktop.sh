@@ -3,22 +3,19 @@
 # Needs scripts/work-folder.sh, whose `pids` and `groups` the servers join; the work folder
 # is $1.
 
-wait_until() { # deadline in seconds (fractions allowed), command...: tried until it succeeds
-    local whole=${1%%.*} fraction='' deadline
-    [[ $1 == *.* ]] && fraction=${1#*.}000000
-    fraction=${fraction:-0}
-    # In microseconds; EPOCHREALTIME has six decimals, after the locale's decimal sign.
-    deadline=$((${EPOCHREALTIME//[!0-9]/} + 10#${whole:-0} * 1000000 + 10#${fraction:0:6}))
-    shift
-    until "$@"; do
-        ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
 # Start-up under a loaded machine can take many times its usual second; each server is
 # waited for until it is ready or has died, and its log is shown when it did not start.
 start_up_seconds=30
+
+await_server() { # name, pid, readiness test (a command line for eval), logs...
+    local name=$1 pid=$2 ready=$3
+    shift 3
+    wait_until "$start_up_seconds" eval "$ready"' || ! kill -0 "$pid" 2>/dev/null'
+    eval "$ready" && return 0
+    echo "$name did not start; its logs:" >&2
+    cat "$@" >&2
+    return 1
+}
 
 start_private_x_server() { # work folder, screen size such as 1024x768, Xvfb's options...:
     # exports DISPLAY
@@ -30,12 +27,7 @@ start_private_x_server() { # work folder, screen size such as 1024x768, Xvfb's o
     server=$!
     groups+=("$server")
     exec 3>&-
-    wait_until "$start_up_seconds" eval 'test -s "$work/display" || ! kill -0 "$server" 2>/dev/null'
-    if ! test -s "$work/display"; then
-        echo "Xvfb did not start; its log:" >&2
-        cat "$work/xvfb.log" >&2
-        return 1
-    fi
+    await_server Xvfb "$server" 'test -s "$work/display"' "$work/xvfb.log" || return 1
     export DISPLAY=":$(head -n1 "$work/display")"
 }
 
@@ -54,10 +46,5 @@ start_private_desktop() { # work folder: a 1024 x 768 X server with openbox
     openbox >"$work/openbox.log" 2>&1 &
     manager=$!
     pids+=("$manager")
-    wait_until "$start_up_seconds" eval 'openbox_manages_screen || ! kill -0 "$manager" 2>/dev/null'
-    if ! openbox_manages_screen; then
-        echo "openbox did not start; its log, then the X server's:" >&2
-        cat "$work/openbox.log" "$work/xvfb.log" >&2
-        return 1
-    fi
+    await_server openbox "$manager" openbox_manages_screen "$work/openbox.log" "$work/xvfb.log"
 }

@@ -8,6 +8,8 @@
 #
 # `pids` lists the processes started in the background; `groups` those started with setsid,
 # each the leader of a process group of its own, which is stopped whole.
+#
+# wait_for and wait_until, for the started processes and what they do, are here too.
 
 work_root=${TOLVARK_WORK_ROOT:-${TMPDIR:-/tmp}}
 mkdir -p "$work_root" && work_root=$(cd "$work_root" && pwd) &&
@@ -27,6 +29,19 @@ wait_for() {
     for id in "${pids[@]}"; do [ "$id" = "$1" ] || kept+=("$id"); done
     pids=("${kept[@]}")
     return "$status"
+}
+
+wait_until() { # deadline in seconds (fractions allowed), command...: tried until it succeeds
+    local whole=${1%%.*} fraction='' deadline
+    [[ $1 == *.* ]] && fraction=${1#*.}000000
+    fraction=${fraction:-0}
+    # In microseconds; EPOCHREALTIME has six decimals, after the locale's decimal sign.
+    deadline=$((${EPOCHREALTIME//[!0-9]/} + 10#${whole:-0} * 1000000 + 10#${fraction:0:6}))
+    shift
+    until "$@"; do
+        ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
+        sleep 0.1
+    done
 }
 
 at_exit() { :; }

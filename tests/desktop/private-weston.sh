@@ -1,7 +1,7 @@
 # Sourced by the Wayland desktop tests: a private weston compositor, on a socket of its own
 # in a runtime folder of its own, so that tests running side by side never meet. Needs
-# tests/checks.sh (weston's process group joins `groups`) and wait_until and
-# start_up_seconds from scripts/private-desktop.sh.
+# tests/checks.sh (weston's process group joins `groups`) and await_server from
+# scripts/private-desktop.sh.
 
 # work folder, weston's options...: starts weston and exports XDG_RUNTIME_DIR and
 # WAYLAND_DISPLAY for it. The log is $work/weston.log.
@@ -26,12 +26,7 @@ start_private_weston() {
         --log="$work/weston.log" "$@" >"$work/weston.out" 2>&1 &
     compositor=$!
     groups+=("$compositor")
-    wait_until "$start_up_seconds" eval 'test -S "$socket" || ! kill -0 "$compositor" 2>/dev/null'
-    if ! test -S "$socket"; then
-        echo "weston did not start; its log and output:" >&2
-        cat "$work/weston.log" "$work/weston.out" >&2
-        return 1
-    fi
+    await_server weston "$compositor" 'test -S "$socket"' "$work/weston.log" "$work/weston.out"
 }
 
 # pid: whether the process has Qt's Wayland platform loaded.

@@ -25,13 +25,6 @@ chmod +x "$bin/cmake" "$bin/apt-get"
 
 # The background runs are let go and waited for however the test ends.
 at_exit() { rm -f "$work/hold"; wait; }
-within_30s() { # command...: true once it is, false after 30 s
-    local deadline=$((SECONDS + 30))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
 build_qt=$repo/scripts/windows/build-qt
 prefix=$("$build_qt" --prefix)
 check "the prefix is in the cache folder given" test "$(dirname "$prefix")" = "$work/cache/tolvark"
@@ -51,10 +44,10 @@ rm -f "$work/configured"
 touch "$work/hold"
 RUN=first "$build_qt" >/dev/null 2>"$work/first.err" &
 first=$!
-check "the first run configures" within_30s grep -sqx first "$work/configured"
+check "the first run configures" wait_until 30 grep -sqx first "$work/configured"
 RUN=second "$build_qt" >/dev/null 2>"$work/second.err" &
 second=$!
-check "the second run says it waits" within_30s grep -q "waiting for the build-qt run" \
+check "the second run says it waits" wait_until 30 grep -q "waiting for the build-qt run" \
     "$work/second.err"
 check "the second run has not configured while the first holds the lock" \
     test "$(cat "$work/configured")" = first

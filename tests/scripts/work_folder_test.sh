@@ -8,7 +8,6 @@
 set -uo pipefail
 source "$(dirname "$0")/../checks.sh"
 work_folder=$(cd "$(dirname "$0")/../../scripts" && pwd)/work-folder.sh
-source "$(dirname "$0")/../../scripts/private-desktop.sh" # wait_until
 
 # A process that has ended and been reaped no longer exists; one that has ended may be left
 # unreaped for a while by whoever adopted it.
