@@ -222,36 +222,18 @@ check "uninstalled: the installed-programs entry" eval '! key_exists "$uninstall
 check "uninstalled: the maker's key" eval '! key_exists "$maker_key"'
 
 # Properties > Details of the installer, and its icon: the program's own.
-details=$(/usr/bin/python3 - "$installer" "$icon" <<'EOF'
-import struct
+details=$(PYTHONPATH=$here /usr/bin/python3 - "$installer" "$icon" <<'EOF'
 import sys
 
 import pefile
+from pe_resources import RT_ICON, ico_images, numeric_product_version, resources, version_strings
 
 pe = pefile.PE(sys.argv[1])
-for info in getattr(pe, "FileInfo", []):
-    for entry in info:
-        for table in getattr(entry, "StringTable", []):
-            for key, value in table.entries.items():
-                print(f"{key.decode()}={value.decode()}")
-print("VIProductVersion=" + ".".join(
-    str(n) for n in (pe.VS_FIXEDFILEINFO[0].ProductVersionMS >> 16,
-                     pe.VS_FIXEDFILEINFO[0].ProductVersionMS & 0xFFFF,
-                     pe.VS_FIXEDFILEINFO[0].ProductVersionLS >> 16,
-                     pe.VS_FIXEDFILEINFO[0].ProductVersionLS & 0xFFFF))
-      if hasattr(pe, "VS_FIXEDFILEINFO") else "")
-images = set()
-for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
-    if kind.id == 3:  # RT_ICON
-        for name in kind.directory.entries:
-            for language in name.directory.entries:
-                data = language.data.struct
-                images.add(pe.get_data(data.OffsetToData, data.Size))
-ico = open(sys.argv[2], "rb").read()
-count = struct.unpack_from("<H", ico, 4)[0]
-own = [ico[offset:offset + size] for size, offset in
-       (struct.unpack_from("<II", ico, 6 + 16 * i + 8) for i in range(count))]
-print(f"icon={'own' if all(image in images for image in own) else 'other'}")
+for key, value in version_strings(pe).items():
+    print(f"{key}={value}")
+print("VIProductVersion=" + numeric_product_version(pe))
+images = {data for _, data in resources(pe, RT_ICON)}
+print(f"icon={'own' if all(image in images for image in ico_images(sys.argv[2])) else 'other'}")
 EOF
 )
 detail() { sed -n "s/^$1=//p" <<<"$details"; }

@@ -9,6 +9,8 @@ import xml.etree.ElementTree as ElementTree
 
 import pefile
 
+from pe_resources import RT_GROUP_ICON, RT_ICON, RT_MANIFEST, resources, version_strings
+
 program, product, internal, version, commas = sys.argv[1:6]
 failures = 0
 
@@ -20,11 +22,7 @@ def check(what, ok):
 
 
 pe = pefile.PE(program)
-strings = {}
-for info in getattr(pe, "FileInfo", []):
-    for entry in info:
-        for table in getattr(entry, "StringTable", []):
-            strings.update({k.decode(): v.decode() for k, v in table.entries.items()})
+strings = version_strings(pe)
 expected = {"ProductName": product, "FileDescription": product, "InternalName": internal,
             "FileVersion": version, "ProductVersion": version,
             "OriginalFilename": program.rsplit("/", 1)[-1]}
@@ -39,18 +37,7 @@ check(f"numeric PRODUCTVERSION {commas}",
       (fixed.ProductVersionMS, fixed.ProductVersionLS) == (ms, ls))
 check("file type: application", fixed.FileType == 1)
 
-
-def resources(type_id):
-    for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
-        if kind.id == type_id:
-            for name in kind.directory.entries:
-                for language in name.directory.entries:
-                    data = language.data.struct
-                    yield name.id, pe.get_data(data.OffsetToData, data.Size)
-
-
-RT_ICON, RT_GROUP_ICON = 3, 14
-groups = [data for _, data in resources(RT_GROUP_ICON)]
+groups = [data for _, data in resources(pe, RT_GROUP_ICON)]
 check("one icon group", len(groups) == 1)
 if groups:
     _, _, count = struct.unpack_from("<HHH", groups[0])
@@ -60,13 +47,12 @@ if groups:
     check(f"icon images of 16 and 32 px (read {sizes})", sizes == [16, 32])
     check("icon images in 16 colours", all(e[2] == 16 or e[5] == 4 for e in entries))
     check("each image is square", all(e[0] == e[1] for e in entries))
-images = list(resources(RT_ICON))
+images = list(resources(pe, RT_ICON))
 check(f"two icon images stored (read {len(images)})", len(images) == 2)
 
 # Windows reads the manifest of a program from resource 1 of type RT_MANIFEST; a second one
 # would mean two disagreeing sources.
-RT_MANIFEST = 24
-manifests = list(resources(RT_MANIFEST))
+manifests = list(resources(pe, RT_MANIFEST))
 check(f"one manifest, resource 1 (read ids {[i for i, _ in manifests]})",
       [i for i, _ in manifests] == [1])
 NAMESPACES = {"asm3": "urn:schemas-microsoft-com:asm.v3",
