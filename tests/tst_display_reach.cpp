@@ -237,7 +237,7 @@ void DisplayReachTest::deadXDisplaysAreNotReached_data() {
 // The live case is the desktop tests': the program starts on their private X servers.
 void DisplayReachTest::deadXDisplaysAreNotReached() {
     QFETCH(QString, display);
-    QVERIFY(!xDisplayReachable(display.toLocal8Bit().constData()));
+    QVERIFY(!XConnectionProbe(display.toLocal8Bit().constData()).reached());
 }
 
 // clang-format off

@@ -39,15 +39,11 @@ public:
     XConnectionProbe(const XConnectionProbe&) = delete;
     XConnectionProbe& operator=(const XConnectionProbe&) = delete;
 
-    bool reached() const { return reached_; }
+    bool reached() const;
 
 private:
     xcb_connection_t* connection_ = nullptr;
-    bool reached_ = false;
 };
-
-// Whether an X server answers at `display` (a DISPLAY value).
-bool xDisplayReachable(const char* display);
 
 // Whether a compositor listens where Qt's Wayland client would connect, given
 // WAYLAND_DISPLAY, WAYLAND_SOCKET and XDG_RUNTIME_DIR (each null when not set). A set

@@ -63,16 +63,15 @@ XConnectionProbe::XConnectionProbe(const char* display) {
         return;
     // A connection is made even when it fails, and must be freed either way.
     connection_ = xcb_connect(display, nullptr);
-    reached_ = xcb_connection_has_error(connection_) == 0;
+}
+
+bool XConnectionProbe::reached() const {
+    return connection_ && xcb_connection_has_error(connection_) == 0;
 }
 
 XConnectionProbe::~XConnectionProbe() {
     if (connection_)
         xcb_disconnect(connection_);
-}
-
-bool xDisplayReachable(const char* display) {
-    return XConnectionProbe(display).reached();
 }
 
 bool waylandReachable(const char* waylandDisplay, const char* waylandSocket,
