@@ -13,10 +13,7 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL OFF)
 
 string(REPLACE "," "." TOLVARK_VERSION_DOTS "${TOLVARK_VERSION_COMMAS}")
 set(tolvark_installer_nsh "${CMAKE_CURRENT_BINARY_DIR}/installer.nsh")
-# At the end of the directory, once the maker's name is set.
-set(tolvark_installer_nsh_in "${CMAKE_CURRENT_LIST_DIR}/installer.nsh.in")
-cmake_language(DEFER CALL configure_file "${tolvark_installer_nsh_in}" "${tolvark_installer_nsh}"
-               @ONLY)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/installer.nsh.in" "${tolvark_installer_nsh}" @ONLY)
 # Single quotes: CPack writes these values into its configuration file unescaped.
 string(APPEND CPACK_NSIS_DEFINES "\n!include '${tolvark_installer_nsh}'")
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "!insertmacro TOLVARK_REMOVE_INSTALLED_COPY")
