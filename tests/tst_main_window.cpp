@@ -56,6 +56,8 @@ private slots:
     void calculatesThroughTheWidgets();
     void reportsBadInput_data();
     void reportsBadInput();
+    void saysWhenTheShareWasNotChanged_data();
+    void saysWhenTheShareWasNotChanged();
     void unexpectedFailuresAreCaught_data();
     void unexpectedFailuresAreCaught();
     void leavingABoxShowsItsFirstDigit_data();
@@ -251,6 +253,38 @@ void MainWindowTest::reportsBadInput() {
     QCOMPARE(box(Field::partySize).text(), size);
     QTEST(box(Field::partyTotal).text(), "total");
     QCOMPARE(box(Field::partyEach).text(), QString("earlier"));
+}
+
+// clang-format off
+void MainWindowTest::saysWhenTheShareWasNotChanged_data() {
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("each"); // in the share box before Calculate
+    QTest::addColumn<bool>("saysSo");
+    const QList<std::pair<const char*, const char*>> causes{
+        {"size not a number", "many"}, {"size zero", "0"}, {"share too large", "1e-307"}};
+    for (const auto& [cause, size] : causes) {
+        QTest::addRow("%s, share box empty", cause) << QString(size) << "" << false;
+        QTest::addRow("%s, share box holding an earlier share", cause) << QString(size) << "450" << true;
+        QTest::addRow("%s, share box holding blanks", cause) << QString(size) << " " << true;
+    }
+}
+// clang-format on
+
+// The total is new and the share box keeps its text: the message says that this text is not
+// the new share.
+void MainWindowTest::saysWhenTheShareWasNotChanged() {
+    QFETCH(QString, size);
+    QFETCH(QString, each);
+    QFETCH(bool, saysSo);
+    box(Field::partyEach).setText(each);
+    typeAndCalculate("4", "4", size);
+
+    QCOMPARE(box(Field::partyTotal).text(), QString("1200"));
+    QCOMPARE(box(Field::partyEach).text(), each);
+    QCOMPARE(reported.size(), 1);
+    const QString sentence = " XP Earned (Each) was not changed.";
+    QVERIFY2(reported.first().endsWith(sentence) == saysSo, qPrintable(reported.first()));
+    QVERIFY2(reported.first().count(sentence) == int(saysSo), qPrintable(reported.first()));
 }
 
 // clang-format off

@@ -204,7 +204,8 @@ void MainWindow::cmdCalculateClick() {
         calculate_(fields, separator.toStdString());
     } catch (const award::InputError& error) {
         // The user is told which field to mend.
-        const InputErrorReport report = reportFor(error.cause(), separator);
+        const InputErrorReport report =
+            reportFor(error.cause(), separator, !textBox(Field::partyEach).text().isEmpty());
         reportError_(*this, report.message);
         QLineEdit& box = textBox(report.field);
         box.setFocus(Qt::OtherFocusReason);
