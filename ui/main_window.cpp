@@ -65,7 +65,7 @@ protected:
                                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
         if (event->matches(QKeySequence::Paste)) {
             if (const auto line =
-                    cutPaste(selection ? QClipboard::Selection : QClipboard::Clipboard)) {
+                    firstLineToPaste(selection ? QClipboard::Selection : QClipboard::Clipboard)) {
                 insert(*line);
                 return;
             }
@@ -77,7 +77,7 @@ protected:
         // Where there is a selection, the middle button pastes it.
         if (event->button() == Qt::MiddleButton &&
             QGuiApplication::clipboard()->supportsSelection()) {
-            if (const auto line = cutPaste(QClipboard::Selection)) {
+            if (const auto line = firstLineToPaste(QClipboard::Selection)) {
                 deselect();
                 insert(*line);
                 return;
@@ -95,7 +95,7 @@ protected:
                 continue;
             action->disconnect(this);
             connect(action, &QAction::triggered, this, [this] {
-                if (const auto line = cutPaste(QClipboard::Clipboard))
+                if (const auto line = firstLineToPaste(QClipboard::Clipboard))
                     insert(*line);
                 else
                     paste();
@@ -129,7 +129,7 @@ private:
 
     // The first line of the clipboard's text if it has more, for the box to paste; else
     // nothing, and QLineEdit pastes it.
-    std::optional<QString> cutPaste(QClipboard::Mode mode) const {
+    std::optional<QString> firstLineToPaste(QClipboard::Mode mode) const {
         const QString text = QGuiApplication::clipboard()->text(mode);
         if (isReadOnly() || !hasLineBreak(text))
             return std::nullopt;
