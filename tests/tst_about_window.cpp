@@ -1,12 +1,15 @@
 #include "startup.h"
 #include "window_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -34,7 +37,11 @@ private slots:
     void reopensBeforeTheClosedOneIsDeleted();
     void goesWithADestroyedCalculator();
     void announcesTheClickWithoutOpeningItself();
-    void contactAddressCanBeCopied();
+    void doubleClickSelectsTheWholeAddress_data();
+    void doubleClickSelectsTheWholeAddress();
+    void addressMenuCopies_data();
+    void addressMenuCopies();
+    void holdsFourLabelsAndNothingThatTakesTheFocus();
     void enterAndEscapeDoNothing_data();
     void enterAndEscapeDoNothing();
     void refusesToCloseTheDisabledCalculator();
@@ -174,21 +181,121 @@ void AboutWindowTest::announcesTheClickWithoutOpeningItself() {
     QVERIFY(lone.isEnabled());
 }
 
-void AboutWindowTest::contactAddressCanBeCopied() {
+namespace {
+
+// A point on the middle character of the address's `part`-th piece between its dots and
+// its "@", as the label lays its one line out from its top-left corner.
+QPoint onPart(const QLabel& address, int part) {
+    const QString text = address.text();
+    const QStringList pieces = text.split(QRegularExpression("[@.]"));
+    const int piece = part < 0 ? pieces.size() + part : part;
+    qsizetype start = 0;
+    for (int i = 0; i < piece; ++i)
+        start += pieces[i].size() + 1;
+    const qsizetype middle = start + pieces[piece].size() / 2;
+    const QFontMetrics metrics = address.fontMetrics();
+    return {metrics.horizontalAdvance(text.left(middle)) +
+                metrics.horizontalAdvance(text.at(middle)) / 2,
+            metrics.height() / 2};
+}
+
+// Clicks, through the window as the platform delivers them, so that Qt makes the double-click
+// and the context menu of them as it does for the user's mouse.
+void doubleClick(QLabel& label, QPoint at) {
+    QTest::mouseDClick(label.window()->windowHandle(), Qt::LeftButton, {},
+                       label.mapTo(label.window(), at));
+}
+
+QMenu* openContextMenu(QLabel& label, QPoint at) {
+    QTest::mouseClick(label.window()->windowHandle(), Qt::RightButton, {},
+                      label.mapTo(label.window(), at));
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+} // namespace
+
+// clang-format off
+void AboutWindowTest::doubleClickSelectsTheWholeAddress_data() {
+    QTest::addColumn<int>("part");
+    QTest::newRow("on the name before the @") << 0;
+    QTest::newRow("on the domain after the @") << 1;
+    QTest::newRow("on the part after the last dot") << -1;
+}
+// clang-format on
+
+void AboutWindowTest::doubleClickSelectsTheWholeAddress() {
+    QFETCH(int, part);
     AboutWindow* about = clickAbout();
     QVERIFY(about);
     auto* address = about->findChild<QLabel*>("lblAbout2");
     QVERIFY(address);
-    QVERIFY(address->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
-    // Selected and copied with the keyboard alone.
-    address->setFocus(Qt::TabFocusReason);
-    QVERIFY(address->hasFocus());
-    QTest::keyClick(address, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(address->selectedText(), address->text());
-    QApplication::clipboard()->clear();
-    QTest::keyClick(address, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), address->text());
     QVERIFY(address->text().contains('@'));
+    doubleClick(*address, onPart(*address, part));
+    QCOMPARE(address->selectedText(), address->text());
+    QVERIFY(!address->hasFocus());
+    QCOMPARE(about->focusWidget(), nullptr);
+}
+
+// clang-format off
+void AboutWindowTest::addressMenuCopies_data() {
+    QTest::addColumn<bool>("doubleClickFirst");
+    QTest::newRow("after a double-click") << true;
+    QTest::newRow("with nothing selected: the whole address") << false;
+}
+// clang-format on
+
+void AboutWindowTest::addressMenuCopies() {
+    QFETCH(bool, doubleClickFirst);
+    AboutWindow* about = clickAbout();
+    QVERIFY(about);
+    auto* address = about->findChild<QLabel*>("lblAbout2");
+    QVERIFY(address);
+    if (doubleClickFirst)
+        doubleClick(*address, onPart(*address, 0));
+    QApplication::clipboard()->clear();
+
+    QPointer<QMenu> menu = openContextMenu(*address, onPart(*address, 1));
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAction* copy = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QLatin1String("&Copy")))
+            copy = action;
+    QVERIFY(copy);
+    QVERIFY(copy->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+    QCOMPARE(QApplication::clipboard()->text(), address->text());
+    QTRY_VERIFY(!menu); // closed by the click, and gone
+    QCOMPARE(address->selectedText(), address->text());
+}
+
+// No buttons and no input fields: the address is a label like the others, and none of them
+// takes the keyboard focus, by a click or by Tab.
+void AboutWindowTest::holdsFourLabelsAndNothingThatTakesTheFocus() {
+    AboutWindow* about = clickAbout();
+    QVERIFY(about);
+    QCOMPARE(about->findChildren<QLabel*>().size(), 4);
+    QStringList focusable;
+    for (auto* widget : about->findChildren<QWidget*>())
+        if (widget->focusPolicy() != Qt::NoFocus || qobject_cast<QLineEdit*>(widget) ||
+            qobject_cast<QAbstractButton*>(widget))
+            focusable << widget->objectName();
+    QCOMPARE(focusable, QStringList());
+
+    auto* address = about->findChild<QLabel*>("lblAbout2");
+    auto* text = about->findChild<QLabel*>("lblAbout1");
+    QVERIFY(address && text);
+    QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {},
+                      address->mapTo(about, onPart(*address, 0)));
+    QTest::keyClick(about, Qt::Key_Tab);
+    QVERIFY(!address->hasFocus());
+    QCOMPARE(about->focusWidget(), nullptr);
+    // Its look is that of the text above it.
+    QCOMPARE(address->font(), text->font());
+    QCOMPARE(address->palette().color(QPalette::WindowText),
+             text->palette().color(QPalette::WindowText));
+    QCOMPARE(address->frameShape(), QFrame::NoFrame);
+    QVERIFY(!address->autoFillBackground());
 }
 
 // clang-format off

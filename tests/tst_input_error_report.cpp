@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <tuple>
+
 using award::Field;
 using award::InputErrorCause;
 
@@ -23,28 +25,41 @@ private slots:
 void InputErrorReportTest::pointsAtTheFieldToMend_data() {
     QTest::addColumn<InputErrorCause>("cause");
     QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("shareShown"); // XP Earned (Each) holds a text
     QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("message");
 
     const QString shareHint = " The total XP is shown; enter the number of party members to share it.";
-    QTest::newRow("CR not a number") << InputErrorCause::challengeRatingNotANumber << "." << Field::partyCr << "\"CR\" must be a number, such as 4 or 0.5.";
-    QTest::newRow("CR not a number, comma locale") << InputErrorCause::challengeRatingNotANumber << "," << Field::partyCr << "\"CR\" must be a number, such as 4 or 0,5.";
-    QTest::newRow("level not a number") << InputErrorCause::averageLevelNotANumber << "." << Field::partyLvl << "\"Avg. Party Level\" must be a number, such as 4 or 2.5.";
-    QTest::newRow("level not a number, Arabic separator") << InputErrorCause::averageLevelNotANumber << "\u066B" << Field::partyLvl << "\"Avg. Party Level\" must be a number, such as 4 or 2\u066B5.";
-    QTest::newRow("size not a number") << InputErrorCause::partySizeNotANumber << "." << Field::partySize << "\"Party Size\" must be a number, such as 4." + shareHint;
-    QTest::newRow("CR too large") << InputErrorCause::challengeRatingTooLarge << "." << Field::partyCr << "\"CR\" is too large; enter a smaller number.";
-    QTest::newRow("level too large") << InputErrorCause::averageLevelTooLarge << "," << Field::partyLvl << "\"Avg. Party Level\" is too large; enter a smaller number.";
-    QTest::newRow("size too large") << InputErrorCause::partySizeTooLarge << "." << Field::partySize << "\"Party Size\" is too large." + shareHint;
-    QTest::newRow("size zero") << InputErrorCause::partySizeZero << "." << Field::partySize << "\"Party Size\" can't be 0." + shareHint;
-    QTest::newRow("award too large") << InputErrorCause::awardTooLarge << "." << Field::partyLvl << "\"CR\" and \"Avg. Party Level\" are too large to work out an award.";
-    QTest::newRow("share too large") << InputErrorCause::shareTooLarge << "." << Field::partySize << "\"Party Size\" is too close to 0." + shareHint;
+    const QString shareKept = " XP Earned (Each) was not changed.";
+    QTest::newRow("CR not a number") << InputErrorCause::challengeRatingNotANumber << "." << false << Field::partyCr << "\"CR\" must be a number, such as 4 or 0.5.";
+    QTest::newRow("CR not a number, comma locale") << InputErrorCause::challengeRatingNotANumber << "," << false << Field::partyCr << "\"CR\" must be a number, such as 4 or 0,5.";
+    QTest::newRow("level not a number") << InputErrorCause::averageLevelNotANumber << "." << false << Field::partyLvl << "\"Avg. Party Level\" must be a number, such as 4 or 2.5.";
+    QTest::newRow("level not a number, Arabic separator") << InputErrorCause::averageLevelNotANumber << "\u066B" << false << Field::partyLvl << "\"Avg. Party Level\" must be a number, such as 4 or 2\u066B5.";
+    QTest::newRow("CR too large") << InputErrorCause::challengeRatingTooLarge << "." << false << Field::partyCr << "\"CR\" is too large; enter a smaller number.";
+    QTest::newRow("level too large") << InputErrorCause::averageLevelTooLarge << "," << false << Field::partyLvl << "\"Avg. Party Level\" is too large; enter a smaller number.";
+    QTest::newRow("award too large") << InputErrorCause::awardTooLarge << "." << false << Field::partyLvl << "\"CR\" and \"Avg. Party Level\" are too large to work out an award.";
+    // Before the total is written both outputs keep their texts, and still agree.
+    QTest::newRow("CR not a number, share shown: no word of it") << InputErrorCause::challengeRatingNotANumber << "." << true << Field::partyCr << "\"CR\" must be a number, such as 4 or 0.5.";
+    QTest::newRow("award too large, share shown: no word of it") << InputErrorCause::awardTooLarge << "." << true << Field::partyLvl << "\"CR\" and \"Avg. Party Level\" are too large to work out an award.";
+
+    // After it, the share box keeps its text beside the new total.
+    const QList<std::tuple<const char*, InputErrorCause, QString>> afterTheTotal{
+        {"size not a number", InputErrorCause::partySizeNotANumber, "\"Party Size\" must be a number, such as 4."},
+        {"size too large", InputErrorCause::partySizeTooLarge, "\"Party Size\" is too large."},
+        {"size zero", InputErrorCause::partySizeZero, "\"Party Size\" can't be 0."},
+        {"share too large", InputErrorCause::shareTooLarge, "\"Party Size\" is too close to 0."}};
+    for (const auto& [name, cause, complaint] : afterTheTotal) {
+        QTest::addRow("%s, share box empty", name) << cause << "." << false << Field::partySize << complaint + shareHint;
+        QTest::addRow("%s, share box not empty", name) << cause << "." << true << Field::partySize << complaint + shareHint + shareKept;
+    }
 }
 // clang-format on
 
 void InputErrorReportTest::pointsAtTheFieldToMend() {
     QFETCH(InputErrorCause, cause);
     QFETCH(QString, separator);
-    const InputErrorReport report = reportFor(cause, separator);
+    QFETCH(bool, shareShown);
+    const InputErrorReport report = reportFor(cause, separator, shareShown);
     QTEST(report.field, "field");
     QTEST(report.message, "message");
 }

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -31,6 +33,14 @@ double relativeLuminance(QColor colour) {
 
 double contrast(double luminanceA, double luminanceB) {
     return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
+}
+
+// A text box's menu entry by Qt's words for it, such as "&Copy"; null if there is none.
+QAction* menuAction(const QMenu& menu, QLatin1String words) {
+    for (QAction* action : menu.actions())
+        if (action->text().startsWith(words))
+            return action;
+    return nullptr;
 }
 
 } // namespace
@@ -56,6 +66,11 @@ private slots:
     void calculatesThroughTheWidgets();
     void reportsBadInput_data();
     void reportsBadInput();
+    void saysWhenTheShareWasNotChanged_data();
+    void saysWhenTheShareWasNotChanged();
+    void pastedTextEndsAtALineBreak_data();
+    void pastedTextEndsAtALineBreak();
+    void pastedSpreadsheetCellsAreCalculated();
     void unexpectedFailuresAreCaught_data();
     void unexpectedFailuresAreCaught();
     void leavingABoxShowsItsFirstDigit_data();
@@ -254,6 +269,156 @@ void MainWindowTest::reportsBadInput() {
 }
 
 // clang-format off
+void MainWindowTest::saysWhenTheShareWasNotChanged_data() {
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("each"); // in the share box before Calculate
+    QTest::addColumn<bool>("saysSo");
+    const QList<std::pair<const char*, const char*>> causes{
+        {"size not a number", "many"}, {"size zero", "0"}, {"share too large", "1e-307"}};
+    for (const auto& [cause, size] : causes) {
+        QTest::addRow("%s, share box empty", cause) << QString(size) << "" << false;
+        QTest::addRow("%s, share box holding an earlier share", cause) << QString(size) << "450" << true;
+        QTest::addRow("%s, share box holding blanks", cause) << QString(size) << " " << true;
+    }
+}
+// clang-format on
+
+// The total is new and the share box keeps its text: the message says that this text is not
+// the new share.
+void MainWindowTest::saysWhenTheShareWasNotChanged() {
+    QFETCH(QString, size);
+    QFETCH(QString, each);
+    QFETCH(bool, saysSo);
+    box(Field::partyEach).setText(each);
+    typeAndCalculate("4", "4", size);
+
+    QCOMPARE(box(Field::partyTotal).text(), QString("1200"));
+    QCOMPARE(box(Field::partyEach).text(), each);
+    QCOMPARE(reported.size(), 1);
+    const QString sentence = " XP Earned (Each) was not changed.";
+    QVERIFY2(reported.first().endsWith(sentence) == saysSo, qPrintable(reported.first()));
+    QVERIFY2(reported.first().count(sentence) == int(saysSo), qPrintable(reported.first()));
+}
+
+// How text from outside reaches a box.
+enum class Arrival { ctrlV, shiftInsert, menuPaste, middleClick, drop };
+Q_DECLARE_METATYPE(Arrival)
+
+// clang-format off
+void MainWindowTest::pastedTextEndsAtALineBreak_data() {
+    QTest::addColumn<Arrival>("arrival");
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("before"); // the box's text, '|' where its cursor is
+    QTest::addColumn<QString>("text");   // pasted or dropped
+    QTest::addColumn<QString>("after");
+
+    const QList<std::pair<const char*, Arrival>> arrivals{
+        {"Ctrl+V", Arrival::ctrlV}, {"Shift+Insert", Arrival::shiftInsert},
+        {"context menu Paste", Arrival::menuPaste}, {"middle click", Arrival::middleClick},
+        {"drop", Arrival::drop}};
+    const QList<std::pair<const char*, QString>> breaks{
+        {"LF", "\n"}, {"CR LF", "\r\n"}, {"CR", "\r"}, {"line separator", "\u2028"},
+        {"paragraph separator", "\u2029"}, {"next line", "\u0085"}, {"vertical tab", "\v"},
+        {"form feed", "\f"}};
+    const QStringList boxes{"txtPartycr", "txtPartylvl", "txtPartysize", "txtPartytotal", "txtPartyeach"};
+    int turn = 0; // every way in reaches every box
+    const auto boxName = [&] { return boxes[turn++ % boxes.size()]; };
+    for (const auto& [how, arrival] : arrivals) {
+        for (const auto& [kind, lineBreak] : breaks)
+            QTest::addRow("%s, %s: what follows the break is left out", how, qPrintable(kind))
+                << arrival << boxName() << "|" << "9" + lineBreak + "7" << "9";
+        QTest::addRow("%s: a spreadsheet cell ending in CR LF", how) << arrival << boxName() << "|" << "1350\r\n" << "1350";
+        QTest::addRow("%s: a column of cells gives its first", how) << arrival << boxName() << "|" << "4\n5\n6\n" << "4";
+        QTest::addRow("%s: a break first brings nothing", how) << arrival << boxName() << "|" << "\n9" << "";
+        QTest::addRow("%s: the box's own text either side stays", how) << arrival << boxName() << "1|2" << "5\r\n6" << "152";
+        QTest::addRow("%s: text without a break arrives whole", how) << arrival << boxName() << "1|2" << " 3.5 " << "1 3.5 2";
+    }
+}
+// clang-format on
+
+void MainWindowTest::pastedTextEndsAtALineBreak() {
+    QFETCH(Arrival, arrival);
+    QFETCH(QString, boxName);
+    QFETCH(QString, before);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    auto* target = window->findChild<QLineEdit*>(boxName);
+    QVERIFY(target);
+    const int at = before.indexOf('|');
+    target->setText(before.remove('|'));
+    target->setFocus(Qt::MouseFocusReason);
+    target->setCursorPosition(at);
+    const QPoint atCursor = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+
+    QClipboard::Mode mode = QClipboard::Clipboard;
+    if (arrival == Arrival::middleClick) {
+        if (!QApplication::clipboard()->supportsSelection())
+            QSKIP("This platform has no selection to paste with the middle button.");
+        mode = QClipboard::Selection;
+    }
+    QApplication::clipboard()->setText(text, mode);
+    QMimeData dragged;
+    dragged.setText(text);
+    switch (arrival) {
+    case Arrival::ctrlV:
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Arrival::shiftInsert:
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Arrival::menuPaste: {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, atCursor,
+                                  target->mapToGlobal(atCursor));
+        QApplication::sendEvent(target, &request);
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* paste = menuAction(*menu, QLatin1String("&Paste"));
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QTRY_VERIFY(!menu); // closed and gone
+        break;
+    }
+    case Arrival::middleClick:
+        QTest::mouseClick(target, Qt::MiddleButton, {}, atCursor);
+        break;
+    case Arrival::drop: {
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QVERIFY(move.isAccepted());
+        QDropEvent drop(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        break;
+    }
+    }
+    // What the box shows is what it holds, and so what Calculate reads.
+    QCOMPARE(target->text(), after);
+    QCOMPARE(target->displayText(), after);
+    QCOMPARE(target->cursorPosition(), after.size() - (before.size() - at));
+    QCOMPARE(QApplication::clipboard()->text(mode), text); // the clipboard keeps all of it
+}
+
+// Three cells copied from a spreadsheet, one after the other, each with its line break.
+void MainWindowTest::pastedSpreadsheetCellsAreCalculated() {
+    const QList<std::pair<Field, const char*>> cells{
+        {Field::partyCr, "4\r\n"}, {Field::partyLvl, "4\n"}, {Field::partySize, "3\r\n"}};
+    for (const auto& [field, cell] : cells) {
+        QApplication::clipboard()->setText(cell);
+        box(field).setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&box(field), Qt::Key_V, Qt::ControlModifier);
+    }
+    QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
+    QCOMPARE(reported, QStringList());
+    QCOMPARE(box(Field::partyTotal).text(), QString("1200"));
+    QCOMPARE(box(Field::partyEach).text(), QString("400"));
+}
+
+// clang-format off
 void MainWindowTest::unexpectedFailuresAreCaught_data() {
     QTest::addColumn<bool>("standardException");
     QTest::newRow("a standard exception") << true;
@@ -384,10 +549,7 @@ void MainWindowTest::leavingABoxShowsItsFirstDigit() {
     if (menu) {
         // The menu's Copy copies what the user selected.
         QApplication::clipboard()->clear();
-        QAction* copy = nullptr;
-        for (QAction* action : menu->actions())
-            if (action->text().startsWith(QLatin1String("&Copy")))
-                copy = action;
+        QAction* copy = menuAction(*menu, QLatin1String("&Copy"));
         QVERIFY(copy);
         QVERIFY(copy->isEnabled());
         copy->trigger();

@@ -5,12 +5,69 @@
 #include "taskbar_entry.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 
 #include <array>
 
 using appearance::twips;
+
+namespace {
+
+// The contact address, there to be copied into a mail program. A double-click selects all of
+// it, where a label's own would select one word (its dots and "@" end words), and its context
+// menu offers Copy, of the whole address when nothing is selected. It stays a label that takes
+// no keyboard focus: the window has no input field.
+class AddressLabel : public QLabel {
+public:
+    explicit AddressLabel(const QString& text, QWidget* parent)
+        : QLabel(text, parent) {
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Set after the flags, which would make it take the focus on a click.
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) {
+            QLabel::mouseDoubleClickEvent(event);
+            return;
+        }
+        selectWholeAddress();
+        event->accept();
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        // Selected first, so that the user sees what Copy copies.
+        if (!hasSelectedText())
+            selectWholeAddress();
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        // In Qt's words for it, which a translation of Qt's texts carries.
+        menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this,
+                        [this] { QGuiApplication::clipboard()->setText(selectedText()); });
+        menu->popup(event->globalPos());
+        event->accept();
+    }
+
+private:
+    void selectWholeAddress() {
+        setSelection(0, int(text().size()));
+        // Where the desktop keeps a selection for the middle button, as a selection made by
+        // dragging over the label goes there too.
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection())
+            clipboard->setText(text(), QClipboard::Selection);
+    }
+};
+
+} // namespace
 
 AboutWindow::AboutWindow(MainWindow& mainWindow)
     : mainWindow_(mainWindow) {
@@ -28,7 +85,7 @@ AboutWindow::AboutWindow(MainWindow& mainWindow)
         const char* name;
         const char* text;
         QRect place;
-        bool selectable;
+        bool address;
     };
     const std::array<LabelEntry, 3> labels{{
         {"lblAbout1",
@@ -36,7 +93,6 @@ AboutWindow::AboutWindow(MainWindow& mainWindow)
          "Tolvark DM utility. If you found the XP Calculator useful and are interested about "
          "Tolvark and its features, contact Zorabin at:",
          twips(120, 480, 4455, 975), false},
-        // The address is there to be copied into a mail program.
         {"lblAbout2", TOLVARK_CONTACT_ADDRESS, twips(120, 1560, 2295, 255), true},
         {"lblAbout3",
          "Tolvark is a DM utility program that will (hopefully) have a combat organizer, dice "
@@ -50,14 +106,12 @@ AboutWindow::AboutWindow(MainWindow& mainWindow)
     appearance::styleLabel(*heading, appearance::font("MS Sans Serif", 9.75, true),
                            appearance::titleColour);
     for (const LabelEntry& entry : labels) {
-        auto* label = new QLabel(entry.text, canvas);
+        QLabel* label =
+            entry.address ? new AddressLabel(entry.text, canvas) : new QLabel(entry.text, canvas);
         label->setObjectName(entry.name);
         label->setGeometry(entry.place);
         label->setWordWrap(true);
         appearance::styleLabel(*label, bold);
-        if (entry.selectable)
-            label->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                           Qt::TextSelectableByKeyboard);
     }
 
     connect(&mainWindow, &MainWindow::reachedWhileDisabled, this, &AboutWindow::bringToFront);

@@ -11,8 +11,10 @@ struct InputErrorReport {
 };
 
 // The message names the field by its caption and shows numbers with the user's
-// decimal separator.
-InputErrorReport reportFor(award::InputErrorCause cause, const QString& decimalSeparator);
+// decimal separator. `shareShown`: XP Earned (Each) holds a text, which a failure after
+// the new total is written leaves beside it.
+InputErrorReport reportFor(award::InputErrorCause cause, const QString& decimalSeparator,
+                           bool shareShown);
 
 // For a failure that no input explains.
 QString unexpectedFailureMessage();

@@ -5,13 +5,22 @@
 #include "input_error_report.h"
 #include "locale_number_text.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
+
+#include <algorithm>
+#include <optional>
 
 using appearance::twips;
 using award::Field;
@@ -22,10 +31,21 @@ constexpr auto index(Field field) {
     return static_cast<std::size_t>(field);
 }
 
+// Text from outside up to its first line break. A copied spreadsheet cell ends with one, and
+// a box would show it as a blank yet read it as part of the number, refusing "9" as not one.
+QString beforeLineBreak(const QString& text) {
+    // Unicode's mandatory breaks; CR LF ends at its CR.
+    static constexpr std::array<char16_t, 7> breaks{u'\n',     u'\v',     u'\f',    u'\r',
+                                                    u'\u0085', u'\u2028', u'\u2029'};
+    const auto end = std::find_first_of(text.cbegin(), text.cend(), breaks.cbegin(), breaks.cend());
+    return text.first(end - text.cbegin());
+}
+
 // A text box that, once the user moves on to another control, shows its text from the first
 // digit again, so that a long share never reads as its last digits. A context menu or
 // another window leaves the selection and scroll as they are, for the menu's Copy and for
-// the user's return.
+// the user's return. Pasted or dropped text ends at its first line break, so that what a
+// box shows is what it holds; text without one is left to QLineEdit, as is all else.
 class TextBox : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -36,6 +56,84 @@ protected:
         if (event->reason() != Qt::PopupFocusReason &&
             event->reason() != Qt::ActiveWindowFocusReason)
             setCursorPosition(0);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        // Ctrl+Shift+Insert is a paste only under the X11 key scheme, and there QLineEdit
+        // pastes the selection with it.
+        const bool selection = event->key() == Qt::Key_Insert &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        if (event->matches(QKeySequence::Paste)) {
+            if (const auto line =
+                    firstLineToPaste(selection ? QClipboard::Selection : QClipboard::Clipboard)) {
+                insert(*line);
+                return;
+            }
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        // Where there is a selection, the middle button pastes it.
+        if (event->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            if (const auto line = firstLineToPaste(QClipboard::Selection)) {
+                deselect();
+                insert(*line);
+                return;
+            }
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        // Its Paste, found by QLineEdit's own words for it.
+        const QString pasteText = QLineEdit::tr("&Paste");
+        for (QAction* action : menu->actions()) {
+            if (!action->text().startsWith(pasteText))
+                continue;
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, [this] {
+                if (const auto line = firstLineToPaste(QClipboard::Clipboard))
+                    insert(*line);
+                else
+                    paste();
+            });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        const QString text = event->mimeData()->text();
+        if (!hasLineBreak(text)) {
+            QLineEdit::dropEvent(event);
+            return;
+        }
+        // The same drop with the first line only.
+        QMimeData firstLine;
+        firstLine.setText(beforeLineBreak(text));
+        QDropEvent shortened(event->position(), event->possibleActions(), &firstLine,
+                             event->buttons(), event->modifiers(), event->type());
+        shortened.setDropAction(event->dropAction());
+        QLineEdit::dropEvent(&shortened);
+        event->setDropAction(shortened.dropAction());
+        event->setAccepted(shortened.isAccepted());
+    }
+
+private:
+    static bool hasLineBreak(const QString& text) {
+        return beforeLineBreak(text).size() != text.size();
+    }
+
+    // The first line of the clipboard's text if it has more, for the box to paste; else
+    // nothing, and QLineEdit pastes it.
+    std::optional<QString> firstLineToPaste(QClipboard::Mode mode) const {
+        const QString text = QGuiApplication::clipboard()->text(mode);
+        if (isReadOnly() || !hasLineBreak(text))
+            return std::nullopt;
+        return beforeLineBreak(text);
     }
 };
 
@@ -204,7 +302,8 @@ void MainWindow::cmdCalculateClick() {
         calculate_(fields, separator.toStdString());
     } catch (const award::InputError& error) {
         // The user is told which field to mend.
-        const InputErrorReport report = reportFor(error.cause(), separator);
+        const InputErrorReport report =
+            reportFor(error.cause(), separator, !textBox(Field::partyEach).text().isEmpty());
         reportError_(*this, report.message);
         QLineEdit& box = textBox(report.field);
         box.setFocus(Qt::OtherFocusReason);

@@ -77,6 +77,15 @@ foreach(folder IN LISTS folders)
         file(REMOVE_RECURSE "${folder}")
     endif()
 endforeach()
+# Every licence file ends in .txt, so that a double-click on Windows opens it: LICENSE
+# becomes LICENSE.txt, a Debian package's .copyright file .copyright.txt. The notices name
+# folders, not files, so no reference changes.
+file(GLOB_RECURSE files "${OUT}/licences/*")
+foreach(file IN LISTS files)
+    if(NOT file MATCHES "\\.[tT][xX][tT]$")
+        file(RENAME "${file}" "${file}.txt")
+    endif()
+endforeach()
 file(GLOB notices "${OUT}/licences/*/THIRD-PARTY.txt")
 foreach(notice IN LISTS notices)
     get_filename_component(notice_dir "${notice}" DIRECTORY)

@@ -2,7 +2,8 @@
 # installer.nsh.in, is included among CPack's definitions and its macros run in CPack's
 # install section. Included by package.cmake.
 
-# Shown as information, with a Next button (see installer.nsh.in).
+# The program's licence and those of what comes with it, shown as information with a Next
+# button (see installer.nsh.in).
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_LIST_DIR}/licences-readme.txt")
 # CPack's own removal runs the old uninstaller before the first page, so that a cancel
 # afterwards leaves that uninstaller behind alone; installer.nsh removes an installed copy

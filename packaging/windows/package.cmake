@@ -38,6 +38,9 @@ if(NOT IS_DIRECTORY "${qt_notices}")
                         "scripts/windows/build-qt, which gathers its licence notices")
 endif()
 
+# The program's own licence, first in the licences folder's README.
+set(tolvark_licence "${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt")
+
 find_program(TOLVARK_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 find_program(TOLVARK_MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)
 # The Windows platform, the JPEG reader for the parchment and the native style; the icon
@@ -50,7 +53,7 @@ set(OUT \"${TOLVARK_DEPLOY_DIR}\")
 set(PLUGINS \"${plugins}\")
 set(SEARCH_DIRS \"$<TARGET_FILE_DIR:Qt6::Core>;${runtime_dirs}\")
 set(NOTICES \"${CMAKE_CURRENT_SOURCE_DIR}/windows/licences-readme.txt=README.txt;\
-${qt_notices}=Qt;${runtime_notices}\")
+${tolvark_licence}=GPL-3.0-or-later.txt;${qt_notices}=Qt;${runtime_notices}\")
 set(OBJDUMP \"${TOLVARK_MINGW_OBJDUMP}\")
 set(STRIP \"${TOLVARK_MINGW_STRIP}\")
 set(SOURCE_DATE_EPOCH \"${TOLVARK_SOURCE_DATE_EPOCH}\")
@@ -61,6 +64,7 @@ add_custom_command(OUTPUT "${deploy_stamp}"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/deploy.cmake
     COMMAND ${CMAKE_COMMAND} -E touch "${deploy_stamp}"
     DEPENDS ${TOLVARK_EXECUTABLE} windows/deploy.cmake windows/licences-readme.txt
+            "${tolvark_licence}"
             "${CMAKE_CURRENT_BINARY_DIR}/deploy-config.cmake"
     COMMENT "Filling the deployment folder ${TOLVARK_DEPLOY_DIR}"
     VERBATIM)

@@ -29,7 +29,12 @@ check "desktop entry starts the installed program" \
     grep -qx "Exec=$program" "$work/root/usr/share/applications/$id.desktop"
 check "every folder in the package readable by all" \
     sh -c "! dpkg-deb -c '$deb' | grep '^d' | grep -v '^drwxr-xr-x '"
-check "copyright file" test -f "$work/root/usr/share/doc/$program/copyright"
+copyright=$work/root/usr/share/doc/$program/copyright
+check "copyright file" test -f "$copyright"
+check "copyright: every file under the GPL 3 or later" \
+    eval 'sed -n "/^Files: \*$/,/^$/p" "$copyright" | grep -qx "License: GPL-3.0-or-later"'
+check "copyright: the GPL's text from Debian's common licences" \
+    grep -qF '"/usr/share/common-licenses/GPL-3"' "$copyright"
 check "compressed changelog of this version" \
     sh -c "zcat '$work/root/usr/share/doc/$program/changelog.gz' | head -n1 | grep -qF '$program ($version)'"
 # Errors and warnings both fail; the overrides shipped with the package say why each

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows version record compiles with the MinGW resource compiler, and holds the
-# program's names, version, icon and application manifest.
+# program's names, version, copyright, icon and application manifest.
 # Usage: windows_resource_test.sh VERSION.RC PRODUCT_NAME INTERNAL_NAME VERSION VERSION_COMMAS
+#                                 COPYRIGHT
 set -euo pipefail
-rc=$1 product=$2 internal=$3 version=$4 commas=${5//,/, }
+rc=$1 product=$2 internal=$3 version=$4 commas=${5//,/, } copyright=$6
 source "$(dirname "$0")/../checks.sh"
 
 # No Windows headers here: the system's C preprocessor serves.
@@ -18,6 +19,7 @@ expect "VALUE \"ProductName\", \"$product\""
 expect "VALUE \"FileVersion\", \"$version\""
 expect "VALUE \"ProductVersion\", \"$version\""
 expect "VALUE \"InternalName\", \"$internal\""
+expect "VALUE \"LegalCopyright\", \"$copyright\""
 expect 'FILETYPE 0x1'
 # The icon group with its two images, 32 and 16 pixels.
 expect '/* RT_GROUP_ICON */'

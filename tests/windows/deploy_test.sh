@@ -2,11 +2,13 @@
 # The deployment folder runs on a clean Windows machine: every DLL that the program and the
 # DLLs and plugins beside it import, followed through their imports, is in the folder or is
 # one of Windows' own. It holds the plugins the program loads and no others, a stripped
-# GUI-subsystem program, and the licence notices.
-# Usage: deploy_test.sh DEPLOY_DIR PROGRAM.exe
+# GUI-subsystem program, and the licences: the program's own first, then those of what
+# comes with it.
+# Usage: deploy_test.sh DEPLOY_DIR PROGRAM.exe COPYRIGHT
 set -uo pipefail
 deploy=$1
 program=$2
+copyright=$3
 source "$(dirname "$0")/../checks.sh"
 
 # Windows' own DLLs, which every installation has (the api-ms-win-* names are its API sets).
@@ -56,6 +58,18 @@ for binary in "$deploy/$program" "$deploy"/*.dll "$deploy"/*/*.dll; do
 done
 
 licences=$deploy/licences
+readme=$(tr -s ' \n' '  ' <"$licences/README.txt")
+check "licences: the program's, the GPL 3 as the source tree holds it" \
+    cmp -s "$licences/GPL-3.0-or-later.txt" "$(dirname "$0")/../../LICENSES/GPL-3.0-or-later.txt"
+check "licences: README.txt names the program's copyright, $copyright" \
+    eval '[[ $readme == *"$copyright"* ]]'
+check "licences: README.txt grants the GPL 3 or any later version" \
+    eval '[[ $readme == *"GNU General Public License"*"version 3"*"any later version"* ]]'
+first=$(grep -o '[[:alnum:]_./-]*\.txt' "$licences/README.txt" | grep -vx README.txt | head -n1)
+check "licences: README.txt names the program's licence text first (read $first)" \
+    test "$first" = GPL-3.0-or-later.txt
+other=$(cd "$licences" && find . -type f ! -name '*.txt')
+check "licences: every file ends in .txt${other:+ (found ${other//$'\n'/, })}" test -z "$other"
 check "licences: Qt's LGPL-3.0 and the GPL-3.0 it builds on" \
     eval 'grep -q "GNU LESSER GENERAL PUBLIC LICENSE" "$licences/Qt/LGPL-3.0-only.txt" &&
           grep -q "GNU GENERAL PUBLIC LICENSE" "$licences/Qt/GPL-3.0-only.txt"'
@@ -76,7 +90,7 @@ for folder in $named; do
         eval '[ -n "$(ls -A "$licences/Qt/$folder" 2>/dev/null)" ]'
 done
 check "licences: the MinGW runtime's copyright files" \
-    eval 'grep -qi "GCC RUNTIME LIBRARY EXCEPTION" "$licences"/MinGW-w64/*.copyright &&
-          grep -qi "winpthreads" "$licences"/MinGW-w64/*.copyright'
+    eval 'grep -qi "GCC RUNTIME LIBRARY EXCEPTION" "$licences"/MinGW-w64/*.copyright.txt &&
+          grep -qi "winpthreads" "$licences"/MinGW-w64/*.copyright.txt'
 echo "size: $(du -sk "$deploy" | cut -f1) KiB"
 finish_checks

@@ -241,6 +241,8 @@ check "installer details: product $product" test "$(detail ProductName)" = "$pro
 check "installer details: version $version" \
     eval 'test "$(detail ProductVersion)" = "$version" && test "$(detail FileVersion)" = "$version"'
 check "installer details: made by Zorabin" test "$(detail CompanyName)" = Zorabin
+check "installer details: Copyright (C) 2026 Zorabin" \
+    test "$(detail LegalCopyright)" = "Copyright (C) 2026 Zorabin"
 check "installer details: numeric version ${version_commas//,/.}" \
     test "$(detail VIProductVersion)" = "${version_commas//,/.}"
 check "installer: the book-stack icon" test "$(detail icon)" = own

@@ -2,7 +2,8 @@
 """The built Windows program carries its version record, the book-stack icon and its
 application manifest, read back from the .exe's resources, and claims the Windows version
 that Qt 6 needs in its header.
-Usage: resource_test.py PROGRAM.exe PRODUCT_NAME INTERNAL_NAME VERSION VERSION_COMMAS"""
+Usage: resource_test.py PROGRAM.exe PRODUCT_NAME INTERNAL_NAME VERSION VERSION_COMMAS
+                        COPYRIGHT"""
 import struct
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -11,7 +12,7 @@ import pefile
 
 from pe_resources import RT_GROUP_ICON, RT_ICON, RT_MANIFEST, resources, version_strings
 
-program, product, internal, version, commas = sys.argv[1:6]
+program, product, internal, version, commas, copyright = sys.argv[1:7]
 failures = 0
 
 
@@ -25,7 +26,7 @@ pe = pefile.PE(program)
 strings = version_strings(pe)
 expected = {"ProductName": product, "FileDescription": product, "InternalName": internal,
             "FileVersion": version, "ProductVersion": version,
-            "OriginalFilename": program.rsplit("/", 1)[-1]}
+            "OriginalFilename": program.rsplit("/", 1)[-1], "LegalCopyright": copyright}
 for key, value in expected.items():
     check(f"{key} is {value!r} (read {strings.get(key)!r})", strings.get(key) == value)
 
