@@ -3,10 +3,10 @@
 #include <QFont>
 
 bool prepareStartup(int, char*[]) {
-    // Qt's default (GDI) font database, which reads every font Windows has. "MS Sans
-    // Serif" is a bitmap font there, drawn without the emboldening its bold captions need
-    // and in one pixel size whatever the screen's scale: its outline successor, which every
-    // Windows has, stands in for it.
+    // Qt's default (GDI) font database serves every font Windows has. "MS Sans Serif" is a
+    // bitmap font there, in a few pixel sizes that do not follow the screen's scale (and
+    // Wine draws its bold in the regular face); its outline successor, which every Windows
+    // since 2000 has and which GDI emboldens, stands in for it.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
                               QStringLiteral("Microsoft Sans Serif"));
     return true;

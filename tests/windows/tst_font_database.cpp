@@ -21,7 +21,8 @@ private slots:
 };
 
 // GDI's, Qt's default: its DirectWrite one is experimental in Qt 6.4 and reads neither
-// Type 1 nor FNT fonts.
+// Type 1 nor FNT fonts. GDI's engine tells them apart on an unscaled screen, as the desktop
+// test's; on a scaled one Qt draws GDI's fonts through DirectWrite too.
 void FontDatabaseTest::captionsUseQtsDefaultFontDatabase() {
     const QFont caption = appearance::font("MS Sans Serif", 8.25, true);
     QFontEngine* engine = QFontPrivate::get(caption)->engineForScript(QChar::Script_Latin);
