@@ -67,12 +67,11 @@ void CaptionFontsTest::boldCaptionsDrawBold() {
     regular.setBold(false);
     const qint64 boldInk = ink(font, text);
     const qint64 regularInk = ink(regular, text);
-    QVERIFY2(boldInk > regularInk,
-             qPrintable(QStringLiteral("%1 %2 pt: %3 bold against %4 regular")
-                            .arg(font.family())
-                            .arg(font.pointSizeF())
-                            .arg(boldInk)
-                            .arg(regularInk)));
+    QVERIFY2(boldInk > regularInk, qPrintable(QStringLiteral("%1 %2 pt: %3 bold against %4 regular")
+                                                  .arg(font.family())
+                                                  .arg(font.pointSizeF())
+                                                  .arg(boldInk)
+                                                  .arg(regularInk)));
 }
 
 QTEST_MAIN(CaptionFontsTest)

@@ -65,8 +65,7 @@ QString installedFamily(const QString& family) {
     QStringList standIns = QFont::substitutes(family);
     QString chosen = family;
     if (!standIns.isEmpty() || !usable(family)) {
-        standIns << "Microsoft Sans Serif" << "Liberation Sans" << "Arimo" << "Arial"
-                 << "Helvetica";
+        standIns += {"Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial", "Helvetica"};
         const auto found = std::find_if(standIns.cbegin(), standIns.cend(), usable);
         if (found != standIns.cend())
             chosen = *found;
