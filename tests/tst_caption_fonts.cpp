@@ -58,8 +58,8 @@ void CaptionFontsTest::boldCaptionsDrawBold_data() {
     }
 }
 
-// Bold drawn bolder than the regular face: a family whose bold the font database only
-// claims (Wine's bitmap "MS Sans Serif" in Qt's default Windows one) draws both alike.
+// Bold drawn bolder than the regular face: a face that the font database calls bold but
+// that nothing emboldens (a bitmap face, say) draws both alike.
 void CaptionFontsTest::boldCaptionsDrawBold() {
     QFETCH(QFont, font);
     QFETCH(QString, text);
