@@ -49,12 +49,14 @@ void CaptionFontsTest::boldCaptionsDrawBold_data() {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("text");
     const MainWindow window{QLocale::c()};
-    for (const auto* control : window.findChildren<QWidget*>()) {
+    // Every caption of the calculator is bold: its labels and both buttons.
+    for (const char* name : {"lblCr", "lblPl", "lblXPCalc", "lblPartysize", "lblPartytotal", "lbl",
+                             "cmdCalculate", "cmdAbout"}) {
+        const auto* control = window.findChild<QWidget*>(name);
+        QVERIFY2(control, name);
         const auto* label = qobject_cast<const QLabel*>(control);
         const auto* button = qobject_cast<const QAbstractButton*>(control);
-        const QString text = label ? label->text() : button ? button->text() : QString();
-        if (!text.isEmpty() && control->font().bold())
-            QTest::newRow(qPrintable(control->objectName())) << control->font() << text;
+        QTest::newRow(name) << control->font() << (label ? label->text() : button->text());
     }
 }
 
