@@ -72,11 +72,12 @@ openbox_manages_screen() {
 start_private_desktop() { # work folder: a 1024 x 768 X server with openbox
     local work=$1 holder manager
     start_private_x_server "$work" 1024x768 || return 1
-    xprop -root -spy _NET_SUPPORTING_WM_CHECK >"$work/holder.log" 2>&1 &
+    # What it prints comes once the server has answered; a failure goes to stderr alone.
+    xprop -root -spy _NET_SUPPORTING_WM_CHECK >"$work/holder.log" 2>"$work/holder.err" &
     holder=$!
     pids+=("$holder")
     await_server "the X server's first client" "$holder" 'test -s "$work/holder.log"' \
-        "$work/holder.log" "$work/xvfb.log" || return 1
+        "$work/holder.err" "$work/xvfb.log" || return 1
     export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
     openbox >"$work/openbox.log" 2>&1 &
     manager=$!
