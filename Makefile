@@ -1,7 +1,10 @@
 SHELL := /bin/bash
 
 # The two set-up commands are `make run` and `make test`; both install what is missing first.
+# JOBS bounds the parallel jobs of every build and test below (`make test JOBS=4`); the
+# scripts and the tests that build something read it from the environment.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+export JOBS
 FUZZ_SECONDS ?= 180
 FUZZ_TARGETS := fuzz_number_text fuzz_calculate
 
@@ -17,44 +20,47 @@ deps:
 build: deps
 	@scripts/install-deps test
 	cmake --preset dev
-	cmake --build --preset dev
+	cmake --build --preset dev --parallel $(JOBS)
 
 build-release: deps
 	cmake --preset release
-	cmake --build --preset release
+	cmake --build --preset release --parallel $(JOBS)
 
 # Builds the program alone, so a fresh machine reaches the window soonest.
 run: deps
 	cmake --preset release
-	cmake --build --preset release --target tolvark-xp-calculator
+	cmake --build --preset release --parallel $(JOBS) --target tolvark-xp-calculator
 	build/release/ui/tolvark-xp-calculator
 
 test: build
 	ctest --preset dev -j $(JOBS)
 
-# A Debian package of the optimised build, in build/release.
-package: build-release
+# A Debian package in build/package, from a build of what it holds alone: no tests, no
+# benchmarks.
+package: deps
 	@scripts/install-deps package
-	cd build/release && umask 022 && cpack -G DEB
+	cmake --preset package
+	cmake --build --preset package --parallel $(JOBS)
+	cd build/package && umask 022 && cpack -G DEB
 
 # Installs that package with apt, through sudo unless you are root.
 install-package: package
-	$$( [ "$$(id -u)" -eq 0 ] || echo sudo ) apt-get install -y ./$$(ls -t build/release/*.deb | head -n1)
+	$$( [ "$$(id -u)" -eq 0 ] || echo sudo ) apt-get install -y ./$$(ls -t build/package/*.deb | head -n1)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	@scripts/install-deps test
 	cmake --preset sanitize
-	cmake --build --preset sanitize
+	cmake --build --preset sanitize --parallel $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
-# Each fuzz target for FUZZ_SECONDS, from the committed seeds; what it finds stays in
-# build/fuzz/corpus-work.
+# Each fuzz target in turn, one process, for FUZZ_SECONDS, from the committed seeds; what it
+# finds stays in build/fuzz/corpus-work.
 fuzz:
 	@scripts/install-deps build clang
 	@scripts/install-deps "libclang-rt-$$(clang -dumpversion | cut -d. -f1)-dev"
 	cmake --preset fuzz
-	cmake --build --preset fuzz
+	cmake --build --preset fuzz --parallel $(JOBS)
 	@set -e; for target in $(FUZZ_TARGETS); do \
 	    name=$${target#fuzz_}; work=build/fuzz/corpus-work/$$name; mkdir -p $$work; \
 	    echo "== $$target for $(FUZZ_SECONDS) s"; \
@@ -69,16 +75,16 @@ lint: build
 	@set -e; if scripts/windows/build-qt --check; then \
 	    scripts/install-deps windows; \
 	    cmake --preset windows -DCMAKE_PREFIX_PATH="$$(scripts/windows/build-qt --prefix)" >/dev/null; \
-	    JOBS=$(JOBS) scripts/lint build/dev build/windows; \
+	    scripts/lint build/dev build/windows; \
 	else \
-	    JOBS=$(JOBS) scripts/lint build/dev; \
+	    scripts/lint build/dev; \
 	fi
 
-# Speed and memory figures; nothing here fails.
+# Speed and memory figures; nothing here fails. The figures come one at a time.
 bench: deps
 	@scripts/install-deps bench
 	cmake --preset release
-	cmake --build --preset release
+	cmake --build --preset release --parallel $(JOBS)
 	build/release/benchmarks/bench_calculate
 	bash benchmarks/run_desktop_benchmarks.sh build/release
 
@@ -92,15 +98,15 @@ windows-deps:
 windows: windows-deps
 	@scripts/windows/build-qt >/dev/null
 	cmake --preset windows -DCMAKE_PREFIX_PATH="$$(scripts/windows/build-qt --prefix)"
-	cmake --build --preset windows
+	cmake --build --preset windows --parallel $(JOBS)
 
 windows-test: windows
 	ctest --preset windows -j $(JOBS)
 
 # The NSIS installer and the zip of the deployment folder, in build/windows; signed when
-# TOLVARK_SIGN_PKCS12 and TOLVARK_SIGN_PASSWORD_FILE are set (see the README).
+# TOLVARK_SIGN_PKCS12 and TOLVARK_SIGN_PASSWORD_FILE are set (see docs/signing.md).
 windows-package: windows
-	cmake --build --preset windows --target sign_deployment
+	cmake --build --preset windows --parallel $(JOBS) --target sign_deployment
 	cd build/windows && cpack
 
 # Two builds of this commit, from clean clones that differ in folder, time, umask and time

@@ -17,9 +17,28 @@ await_server() { # name, pid, readiness test (a command line for eval), logs...
     return 1
 }
 
+# pid, display number: whether that process listens on the socket a client of the display
+# reaches. Clients try the socket in the abstract namespace first, and the socket file in
+# /tmp/.X11-unix only where there is none; Xvfb with -displayfd takes the first number whose
+# abstract socket it can bind, and replaces a socket file of that number that it finds.
+x_display_held_by() {
+    local fd sockets=' ' path inode
+    for fd in "/proc/$1/fd/"*; do
+        [[ $(readlink "$fd" 2>/dev/null) =~ ^socket:\[([0-9]+)\]$ ]] &&
+            sockets+="${BASH_REMATCH[1]} "
+    done
+    for path in "@/tmp/.X11-unix/X$2" "/tmp/.X11-unix/X$2"; do
+        # Listening sockets: the flag that accepts connections, and no peer.
+        inode=$(awk -v path="$path" '$4 == "00010000" && $6 == "01" && $8 == path {
+            print $7; exit }' /proc/net/unix)
+        [ -n "$inode" ] && { [[ $sockets == *" $inode "* ]]; return; }
+    done
+    return 1
+}
+
 start_private_x_server() { # work folder, screen size such as 1024x768, Xvfb's options...:
     # exports DISPLAY
-    local work=$1 size=$2 server
+    local work=$1 size=$2 server number
     shift 2
     exec 3>"$work/display"
     # A process group of its own, so that it stops with everything it started.
@@ -28,7 +47,13 @@ start_private_x_server() { # work folder, screen size such as 1024x768, Xvfb's o
     groups+=("$server")
     exec 3>&-
     await_server Xvfb "$server" 'test -s "$work/display"' "$work/xvfb.log" || return 1
-    export DISPLAY=":$(head -n1 "$work/display")"
+    number=$(head -n1 "$work/display")
+    if ! x_display_held_by "$server" "$number"; then
+        echo "Xvfb named display :$number, whose socket another process holds; its log:" >&2
+        cat "$work/xvfb.log" >&2
+        return 1
+    fi
+    export DISPLAY=":$number"
 }
 
 # openbox names itself on the window that _NET_SUPPORTING_WM_CHECK names once it manages the
@@ -39,12 +64,27 @@ openbox_manages_screen() {
     [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'
 }
 
+# The server resets itself whenever its last client leaves, and closes in doing so a
+# connection it has accepted but whose set-up has not come yet. openbox, slow to start on a
+# loaded machine, could lose its connection so to the first look at the screen. A client
+# that stays connected until openbox manages the screen keeps the server from resetting;
+# its first answer says that the server accepts connections.
 start_private_desktop() { # work folder: a 1024 x 768 X server with openbox
-    local work=$1 manager
+    local work=$1 holder manager
     start_private_x_server "$work" 1024x768 || return 1
+    # What it prints comes once the server has answered; a failure goes to stderr alone.
+    xprop -root -spy _NET_SUPPORTING_WM_CHECK >"$work/holder.log" 2>"$work/holder.err" &
+    holder=$!
+    pids+=("$holder")
+    await_server "the X server's first client" "$holder" 'test -s "$work/holder.log"' \
+        "$work/holder.err" "$work/xvfb.log" || return 1
     export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
     openbox >"$work/openbox.log" 2>&1 &
     manager=$!
     pids+=("$manager")
-    await_server openbox "$manager" openbox_manages_screen "$work/openbox.log" "$work/xvfb.log"
+    await_server openbox "$manager" openbox_manages_screen "$work/openbox.log" "$work/xvfb.log" ||
+        return 1
+    kill "$holder"
+    wait_for "$holder"
+    return 0
 }

@@ -60,16 +60,15 @@ QString installedFamily(const QString& family) {
     };
     // Microsoft Sans Serif is the outline successor of MS Sans Serif on Windows. Liberation
     // Sans has the metrics of Arial and is narrow enough for the captions; the default sans
-    // (DejaVu) is wider and would overflow three label boxes.
+    // (DejaVu) is wider and would overflow three label boxes. A family the platform names
+    // stand-ins for (QFont::insertSubstitution, at start-up) is not asked for itself.
+    QStringList standIns = QFont::substitutes(family);
     QString chosen = family;
-    if (!usable(family)) {
-        for (const char* standIn :
-             {"Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial", "Helvetica"}) {
-            if (usable(QString::fromLatin1(standIn))) {
-                chosen = QString::fromLatin1(standIn);
-                break;
-            }
-        }
+    if (!standIns.isEmpty() || !usable(family)) {
+        standIns += {"Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial", "Helvetica"};
+        const auto found = std::find_if(standIns.cbegin(), standIns.cend(), usable);
+        if (found != standIns.cend())
+            chosen = *found;
     }
     resolved.insert(family, chosen);
     return chosen;

@@ -1,15 +1,14 @@
 #include "startup.h"
 
-#include <cstdlib>
+#include <QFont>
 
 bool prepareStartup(int, char*[]) {
-    // A platform the user chose (offscreen for tests) always wins.
-    const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    if (chosen && *chosen)
-        return true;
-    // Qt's DirectWrite font database, which draws the bold captions bold wherever
-    // DirectWrite runs; under Wine the default GDI one draws them in the regular face.
-    _putenv_s("QT_QPA_PLATFORM", "windows:fontengine=directwrite");
+    // Qt's default (GDI) font database serves every font Windows has. "MS Sans Serif" is a
+    // bitmap font there, in a few pixel sizes that do not follow the screen's scale; its
+    // outline successor, which every Windows since 2000 has and which GDI emboldens, stands
+    // in for it.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                              QStringLiteral("Microsoft Sans Serif"));
     return true;
 }
 

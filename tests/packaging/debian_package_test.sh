@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build tree and checks what it installs and depends on.
-# Usage: debian_package_test.sh BUILD_DIR EXECUTABLE VERSION APP_ID
+# Builds the Debian package as `make package` does, from the source with the package preset
+# (the release build's optimisation and hardening, no tests, no benchmarks), in the work
+# folder, and checks what it installs and depends on. JOBS bounds the build's jobs.
+# Usage: debian_package_test.sh SOURCE_DIR EXECUTABLE VERSION APP_ID
 set -euo pipefail
-build=$1 program=$2 version=$3 id=$4
+source_dir=$1 program=$2 version=$3 id=$4
 source "$(dirname "$0")/../checks.sh"
+
+build=$work/build
+{ (cd "$source_dir" && cmake --preset package -B "$build") &&
+    cmake --build "$build" --parallel "${JOBS:-2}"; } >"$work/build.log" 2>&1 ||
+    { tail -n 40 "$work/build.log"; exit 1; }
+check "the package's build makes no tests and no benchmarks" \
+    sh -c "test ! -e '$build/tests' && test ! -e '$build/benchmarks'"
 
 # Under another umask the package's folders would take its modes; cpack refuses it.
 check "no package under umask 077" \
@@ -37,9 +46,11 @@ check "copyright: the GPL's text from Debian's common licences" \
     grep -qF '"/usr/share/common-licenses/GPL-3"' "$copyright"
 check "compressed changelog of this version" \
     sh -c "zcat '$work/root/usr/share/doc/$program/changelog.gz' | head -n1 | grep -qF '$program ($version)'"
-# Errors and warnings both fail; the overrides shipped with the package say why each
-# remark they silence does not apply.
-check "lintian finds nothing to mend" lintian --fail-on error,warning --pedantic "$deb"
+# Every tag fails, down to the informational and pedantic ones, among which are the
+# hardening tags (no fortified functions, no immediate binding); the overrides shipped with
+# the package say why each remark they silence does not apply.
+check "lintian finds nothing to mend, hardening included" \
+    lintian --fail-on error,warning,info,pedantic --display-info --pedantic "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 check "depends on Qt 6 Widgets, found from the binary" grep -q 'libqt6widgets6' <<<"$depends"

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The built Windows program carries its version record, the book-stack icon and its
-application manifest, read back from the .exe's resources, and claims the Windows version
-that Qt 6 needs in its header.
+application manifest, read back from the .exe's resources, and claims in its header the
+Windows version that Qt 6 needs and the loader's protections: a random load address with
+high entropy, and no code run from data pages.
 Usage: resource_test.py PROGRAM.exe PRODUCT_NAME INTERNAL_NAME VERSION VERSION_COMMAS
                         COPYRIGHT"""
 import struct
@@ -87,5 +88,12 @@ if manifests:
 header = pe.OPTIONAL_HEADER
 subsystem = (header.MajorSubsystemVersion, header.MinorSubsystemVersion)
 check(f"subsystem version 10.0, Windows 10 (read {subsystem})", subsystem == (10, 0))
+for flag in ("DYNAMIC_BASE", "HIGH_ENTROPY_VA", "NX_COMPAT"):
+    mask = pefile.DLL_CHARACTERISTICS[f"IMAGE_DLLCHARACTERISTICS_{flag}"]
+    check(f"header: {flag} (read {header.DllCharacteristics:#06x})",
+          header.DllCharacteristics & mask != 0)
+# Without its relocations the program cannot be moved, whatever DYNAMIC_BASE claims.
+relocations = header.DATA_DIRECTORY[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_BASERELOC"]]
+check(f"base relocations kept (read {relocations.Size} bytes)", relocations.Size > 0)
 print(f"Totals: failures {failures}")
 sys.exit(failures != 0)
