@@ -119,15 +119,9 @@ QPixmap parchment(QSize shown) {
 QIcon bookStackIcon() {
     loadResources();
     QIcon icon;
-    // The larger pictures serve dense screens only; each costs more to decode than the two
-    // small ones together.
-    const bool dense = qApp && qApp->devicePixelRatio() > 1;
-    for (int size : {16, 32, 64, 128}) {
-        if (size > 32 && !dense)
-            break;
-        // XPM, which Qt decodes itself: a PNG would page in libpng and zlib at start-up.
+    for (int size : {16, 32}) {
         // Naming the format keeps Qt from asking every image plugin.
-        QImageReader reader(QStringLiteral(":/assets/icons/book-stack-%1.xpm").arg(size), "XPM");
+        QImageReader reader(QStringLiteral(":/assets/icons/book-stack-%1.png").arg(size), "PNG");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }

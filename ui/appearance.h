@@ -35,8 +35,8 @@ QFont applicationFont();
 // shown. Decoded again only when a larger part is asked for.
 QPixmap parchment(QSize shown);
 
-// The book-stack icon, the program's own, at the sizes this screen draws it in. Set it
-// once, on the application: every window shows it.
+// The book-stack icon, the program's own, in its 16 and 32 pixel pictures. Set it once,
+// on the application: every window shows it.
 QIcon bookStackIcon();
 
 // Black (or `colour`) text on the parchment, whatever the desktop's colour scheme.
