@@ -88,8 +88,8 @@ std::string waylandTried(const DesktopNames& names, bool answers, bool plugin) {
         if (!plugin)
             return "WAYLAND_SOCKET hands down a connection to a Wayland compositor, " +
                    std::string(pluginMissing);
-        return "the Wayland connection WAYLAND_SOCKET hands down (" +
-               quoted(*names.waylandSocket) + ") failed";
+        return "the Wayland connection WAYLAND_SOCKET hands down (" + quoted(*names.waylandSocket) +
+               ") failed";
     }
     const std::string path = waylandSocketPath(names);
     if (path.empty())
@@ -123,7 +123,7 @@ bool platformChosen(int argc, char* argv[]) {
 }
 
 std::string waylandSocketPath(const DesktopNames& names) {
-    const std::string name = names.waylandDisplay.value_or("wayland-0");
+    std::string name = names.waylandDisplay.value_or("wayland-0");
     if (!name.empty() && name.front() == '/')
         return name;
     if (!names.runtimeDir || names.runtimeDir->empty() || names.runtimeDir->front() != '/')

@@ -32,14 +32,12 @@ const char* orNull(const QByteArray& bytes) {
     return bytes.isNull() ? nullptr : bytes.constData();
 }
 
-void whileAPlatformStarts(QtMsgType type, const QMessageLogContext& context,
-                          const QString& text) {
+void whileAPlatformStarts(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // No platform started; Qt aborts once this returns, so the program ends here.
         if (platformsOurs) {
-            const std::string line =
-                noDesktopLine(names, compositorAnswers(names),
-                              waylandPluginIn(QCoreApplication::libraryPaths()));
+            const std::string line = noDesktopLine(
+                names, compositorAnswers(names), waylandPluginIn(QCoreApplication::libraryPaths()));
             std::fprintf(stderr, "%s\n", line.c_str());
         } else {
             // Qt's words name the platform the user chose and the ones there are.
