@@ -154,9 +154,9 @@ wait_for "$app"
 check "program: exits cleanly" test "$?" -eq 0
 
 # Qt's Wayland teardown at exit can hang now and then, which the program leaves without.
-# Without that, 4 starts in 100 hung here one at a time, and a round of five at a time hung
-# about once in 4 or 5: 30 rounds catch it missing all but about once in a thousand runs
-# (and 20 rounds caught it in 19 test runs of 20). Each window closes by its close box.
+# Without that, 4 starts in 100 hung here one at a time, more often five at a time and on a
+# busy machine (none in 40 held to one processor): 30 rounds of five caught it missing in 17
+# test runs of 20. Each window closes by its close box.
 windows_named() { timeout 10 weston-debug scene-graph 2>/dev/null | grep -c "top-level window '$1'"; }
 starts_and_closes() { # rounds, programs per round: each ends with exit 0
     local round i id code started count=$2
