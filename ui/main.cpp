@@ -9,10 +9,8 @@
 #include <QLocale>
 
 int main(int argc, char* argv[]) {
-    if (!prepareStartup(argc, argv))
-        return 1;
+    prepareStartup(argc, argv);
     QApplication app(argc, argv);
-    finishStartup();
     // No display name: Qt would append it to every window caption.
     QApplication::setApplicationName(TOLVARK_PRODUCT_NAME);
     QApplication::setApplicationVersion(TOLVARK_VERSION);

@@ -153,25 +153,37 @@ fi
 wait_for "$app"
 check "program: exits cleanly" test "$?" -eq 0
 
-# Qt's Wayland teardown at exit can hang now and then: start and close the program a few
-# times more.
-starts_and_closes() { # runs: each started and closed by its close box, ending with exit 0
-    local run code
-    for ((run = 1; run <= $1; run++)); do
-        (unset DISPLAY QT_QPA_PLATFORM; XDG_SESSION_TYPE=wayland exec "$program") >>"$work/program.log" 2>&1 &
-        app=$!
-        pids+=($app)
-        if wait_until 15 has_window "XP Calculator"; then
-            sleep 0.5
+# Qt's Wayland teardown at exit can hang now and then, which the program leaves without.
+# Without that, 4 starts in 100 hung here one at a time, more often five at a time and on a
+# busy machine (none in 40 held to one processor): 30 rounds of five caught it missing in 17
+# test runs of 20. Each window closes by its close box.
+windows_named() { timeout 10 weston-debug scene-graph 2>/dev/null | grep -c "top-level window '$1'"; }
+starts_and_closes() { # rounds, programs per round: each ends with exit 0
+    local round i id code started count=$2
+    for ((round = 1; round <= $1; round++)); do
+        started=()
+        for ((i = 0; i < count; i++)); do
+            (unset DISPLAY QT_QPA_PLATFORM; XDG_SESSION_TYPE=wayland exec "$program") >>"$work/program.log" 2>&1 &
+            started+=($!)
+            pids+=($!)
+        done
+        wait_until 15 eval '[ "$(windows_named "XP Calculator")" -eq $count ]' ||
+            echo "round $round: not every window appeared"
+        sleep 0.5
+        # The top window comes first in the scene graph, its close box uncovered.
+        for ((i = count; i > 0; i--)); do
             click_close "XP Calculator"
-        fi
-        wait_until 10 eval '! kill -0 "$app" 2>/dev/null' || { echo "run $run: did not end"; kill "$app"; }
-        wait_for "$app"
-        code=$?
-        [ "$code" -eq 0 ] || { echo "run $run: exit $code"; return 1; }
+            wait_until 5 eval '[ "$(windows_named "XP Calculator")" -lt $i ]'
+        done
+        for id in "${started[@]}"; do
+            wait_until 10 eval '! kill -0 "$id" 2>/dev/null' || { echo "round $round: a program did not end"; kill "$id"; }
+            wait_for "$id"
+            code=$?
+            [ "$code" -eq 0 ] || { echo "round $round: exit $code"; return 1; }
+        done
     done
 }
-check "program: six more starts and closes each end with exit 0" starts_and_closes 6
+check "program: 150 more starts and closes each end with exit 0" starts_and_closes 30 5
 
 if [ "$failures" -ne 0 ]; then
     echo "program output:"

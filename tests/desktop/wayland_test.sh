@@ -92,17 +92,17 @@ check "QT_QPA_PLATFORM=wayland: no X11 window named XP Calculator" \
 kill "$native" 2>/dev/null
 wait_for "$native" 2>/dev/null
 
-# An X display that nobody serves: the program finds it dead and starts on Wayland, without
-# sending Qt to it first.
+# An X display that nobody serves: Qt finds it dead and starts on Wayland, and what Qt said
+# of the dead display is not shown beside a window that started.
 dead_x=$(free_x_display 65000) || { echo "FAIL!  : no free X display number"; exit 1; }
 DISPLAY=$dead_x "$program" >"$work/fallback.log" 2>&1 &
 fallback=$!
 pids+=($fallback)
 check "DISPLAY without an X server: falls back to Wayland" wait_until 15 runs_on_wayland "$fallback"
-check "DISPLAY without an X server: Qt did not try it" \
-    eval '! grep -q "could not connect to display" "$work/fallback.log"'
 sleep 3
 check "DISPLAY without an X server: still running after 3 s" kill -0 "$fallback"
+check "DISPLAY without an X server: nothing shown of X11's failed start" \
+    eval '! grep -qE "could not connect to display|Qt platform plugin" "$work/fallback.log"'
 kill "$fallback" 2>/dev/null
 wait_for "$fallback" 2>/dev/null
 
