@@ -67,8 +67,8 @@ keys() { xdotool key --delay 40 "$@"; }
 
 check "session: the calculator appears" wait_until 15 has_window "XP Calculator"
 check "session: a Wayland client" runs_on_wayland "$app"
-sleep 3
-check "session: still running after 3 s" kill -0 "$app"
+check "session: shows its window on Wayland" wait_until 15 shows_wayland_window "$app" "XP Calculator"
+check "session: still running with its window shown" kill -0 "$app"
 locate "XP Calculator"
 check "calculator: 184 pixels wide inside its decoration" test $((right - left)) -ge 184 -a $((right - left)) -le 200
 # The compositor finds the desktop entry, and with it the launcher, by the app_id.
