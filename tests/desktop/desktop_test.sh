@@ -66,7 +66,7 @@ check "another program's window: active and in front" \
 wmctrl -ic "$main"
 check "about: brought forward and active after the refused close" \
     wait_until 5 eval 'active_is "$about" && on_top "$about"'
-"$round_trip" "$about"
+check "program: has done all it does with the request" "$round_trip" "$about"
 check "calculator: refuses to close while About is open" is_viewable "$main"
 check "program: still running" kill -0 "$app"
 kill "$other_program"
@@ -75,7 +75,7 @@ wait_for "$other_program" 2>/dev/null
 # Enter and Escape do nothing in the About window, once the program has handled them.
 wait_until 3 active_is "$about"
 xdotool key Return Escape
-check "about: Enter and Escape handled" "$round_trip" "$about"
+check "program: has handled Enter and Escape" "$round_trip" "$main"
 check "about: Enter and Escape do not close it" is_viewable "$about"
 
 wmctrl -ic "$about"

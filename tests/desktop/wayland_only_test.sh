@@ -117,8 +117,7 @@ keys space
 check "about: opens" wait_until 10 has_window "About Tolvark..."
 check "calculator: still there with About open" has_window "XP Calculator"
 
-# The close box's click is checked once the program has handled a later one: About's own
-# close box, further down.
+# The close box's click is checked once the program has handled a later one, further down.
 click_close "XP Calculator"
 check "about: names the desktop entry too" app_id_is "About Tolvark..." "$entry_id"
 
@@ -142,10 +141,30 @@ about_on_top() { # the first window the scene graph lists in the windows' layer
         awk '/top-level window/ { print; exit }' | grep -q "'About Tolvark...'"
 }
 check "about: comes forward when its title bar is clicked" eval 'raise_about && wait_until 3 about_on_top'
+# A double-click on the address selects some of it, which the program draws: once that shows,
+# it has handled the calculator's close box too, clicked before.
+address_picture() { # the address label's pixels (8, 104; 153 x 17) in About, in $1
+    local x y
+    picture
+    read -r x y < <(client "About Tolvark..." 313 8 104)
+    crop "$x" "$y" 153 17 >"$1"
+    [ "$(stat -c %s "$1")" -eq $((153 * 17 * 4)) ]
+}
+selects_address() {
+    local x y
+    address_picture "$work/address-before.rgb"
+    read -r x y < <(client "About Tolvark..." 313 30 112)
+    point_at "$x" "$y"
+    sleep 0.2
+    xdotool click --repeat 2 --delay 80 1
+    wait_until 5 eval 'address_picture "$work/address-after.rgb" &&
+        ! cmp -s "$work/address-before.rgb" "$work/address-after.rgb"'
+}
+check "about: a double-click on the address selects some of it" selects_address
+check "calculator: refuses to close while About is open" has_window "XP Calculator"
+check "program: still running after the refused close" kill -0 "$app"
 click_close "About Tolvark..."
 check "about: closes" wait_until 10 eval '! has_window "About Tolvark..."'
-check "calculator: refused to close while About was open" has_window "XP Calculator"
-check "program: still running after the refused close" kill -0 "$app"
 check "calculator: kept its texts" boxes_alike
 
 click_close "XP Calculator"
