@@ -5,7 +5,11 @@
 # Usage: desktop_test.sh PROGRAM DESKTOP_ENTRY X11_ROUND_TRIP
 set -uo pipefail
 
-program=$1 entry=$2 round_trip=$3
+program=$1 entry=$2 round_trip=${3:-}
+if [ ! -x "$round_trip" ]; then
+    echo "FAIL!  : x11_round_trip was not built: it is built on Linux only"
+    exit 1
+fi
 source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
 source "$(dirname "$0")/window_checks.sh"
