@@ -126,7 +126,7 @@ side_picture_shown() { # the front window shows the installer's side picture at 
     # as the Welcome and Finish pages do. NSIS stretches it to the page's height, which
     # depends on the font: it is as tall as the parchment along the page's left edge, and
     # compared at a coarse grid, where the stretching does not show, within 5 % of each colour.
-    local height difference
+    local height difference=
     xwd -silent -id "$(front)" | convert xwd:- "$work/page.png" || return 1
     height=$(convert "$work/page.png" -crop 1x1000+2+0 +repage -depth 8 txt:- |
         sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),[0-9]*,\([0-9]*\).*/\1 \2/p' |
