@@ -77,8 +77,10 @@ machine_state() {
     done
 }
 unchanged_since() { # state: the machine is in it still; what changed is shown
-    diff <(echo "$1") <(machine_state) | head -n 20
-    [ "$(machine_state)" = "$1" ]
+    local now
+    now=$(machine_state)
+    diff <(echo "$1") <(echo "$now") | head -n 20
+    [ "$now" = "$1" ]
 }
 # Wine's menu builder, when it is let, makes a desktop menu entry for each shortcut in the
 # user's home, naming the Wine prefix. Only entries naming this test's prefix count, so that
