@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Draws the program's pictures: the parchment background and the book-stack icon.
 
-The icon is 16-colour pixel art. Its 16 and 32 px pictures are drawn by hand below and go
-into book-stack.ico; the 48, 64, 128 and 256 px PNGs are each drawn at their own size from
-the same layout and the same 16 colours, with more detail as they grow, so none is an
-enlarged small picture.
+The icon is 16-colour pixel art. Its 16 and 32 px pictures are drawn by hand below; the 48,
+64, 128 and 256 px pictures are each drawn at their own size from the same layout and the
+same 16 colours, with more detail as they grow, so none is an enlarged small picture.
+book-stack.ico holds the 16, 32, 48 and 256 px ones. The Windows installer's pictures are
+the book stack on a piece of the parchment.
 
 Needs Python 3 and Pillow (Debian: python3-pil); it rewrites the files beside it. The
 results are committed, so a build never runs it. The drawing is seeded: running it again
@@ -89,6 +90,7 @@ def draw_parchment():
     image.save(HERE / "parchment.jpg", quality=90, optimize=True)
     assert darkest >= MIN_VISIBLE_LUMINANCE, f"visible parchment too dark: {darkest:.3f}"
     print(f"parchment.jpg: darkest visible luminance {darkest:.3f}")
+    return image
 
 
 # The 16 colours of the classic icon palette.
@@ -368,9 +370,18 @@ def check_icon_colours(image):
     assert not stray, f"{image.width} px icon has colours outside the palette: {stray}"
 
 
+def png_bytes(image):
+    out = BytesIO()
+    image.save(out, format="PNG", optimize=True)
+    return out.getvalue()
+
+
 def ico_entry(image):
-    """One 4-bit (16-colour) icon image with its transparency mask, as in a .ico file."""
+    """One 4-bit (16-colour) icon image with its transparency mask, as in a .ico file; the
+    256 px one as PNG, as Windows stores that size."""
     size = image.width
+    if size == 256:
+        return png_bytes(image)
     indices = [COLOURS.index(p[:3]) if p[3] else 0 for p in image.getdata()]
     opaque = [p[3] != 0 for p in image.getdata()]
     colour_row = ((size * 4 + 31) // 32) * 4
@@ -398,8 +409,10 @@ def write_ico(path, images):
     out.write(struct.pack("<HHH", 0, 1, len(images)))
     offset = 6 + 16 * len(images)
     for image, data in zip(images, entries):
-        out.write(struct.pack("<BBBBHHII", image.width, image.height, 16, 0, 1, 4,
-                              len(data), offset))
+        # Width and height 0 stand for 256; a PNG image gives its own colours.
+        colours, bits = (0, 32) if image.width == 256 else (16, 4)
+        out.write(struct.pack("<BBBBHHII", image.width % 256, image.height % 256, colours, 0,
+                              1, bits, len(data), offset))
         offset += len(data)
     for data in entries:
         out.write(data)
@@ -431,6 +444,7 @@ def draw_icons():
     small, large = icon_image(ICON_16), icon_image(ICON_32)
     icons = HERE / "icons"
     icons.mkdir(exist_ok=True)
+    drawn = {}
     small.save(icons / "book-stack-16.png", optimize=True)
     large.save(icons / "book-stack-32.png", optimize=True)
     write_xpm(icons / "book-stack-16.xpm", small)
@@ -439,14 +453,36 @@ def draw_icons():
     for size in LARGE_ICON_SIZES:
         image = draw_book_stack(size)
         check_icon_colours(image)
-        image.save(icons / f"book-stack-{size}.png", optimize=True)
+        (icons / f"book-stack-{size}.png").write_bytes(png_bytes(image))
         if size in RUNTIME_ICON_SIZES:
             write_xpm(icons / f"book-stack-{size}.xpm", image)
-    write_ico(icons / "book-stack.ico", [large, small])
+        drawn[size] = image
+    # Explorer's lists and tiles ask for 48 and 256 px, which it would otherwise enlarge
+    # from the 32 px picture.
+    write_ico(icons / "book-stack.ico", [drawn[256], drawn[48], large, small])
     sizes = ", ".join(str(size) for size in LARGE_ICON_SIZES)
     print(f"icons: 16, 32 (hand-drawn), {sizes} (drawn) and book-stack.ico")
+    return drawn
+
+
+# The Windows installer's pictures, in the sizes its pages show them unscaled at 96 dots per
+# inch: the Welcome and Finish pages' side picture and the other pages' header picture.
+INSTALLER_PICTURES = {"welcome.bmp": ((164, 314), 128), "header.bmp": ((150, 57), 48)}
+
+
+def draw_installer_pictures(parchment, icons):
+    """Each picture is a piece of the parchment's light top-left corner with the book stack
+    in its middle, saved as the 24-bit BMP that NSIS loads."""
+    folder = HERE / "installer"
+    folder.mkdir(exist_ok=True)
+    for name, ((width, height), icon_size) in INSTALLER_PICTURES.items():
+        picture = parchment.crop((0, 0, width, height)).convert("RGBA")
+        icon = icons[icon_size]
+        picture.alpha_composite(icon, ((width - icon.width) // 2, (height - icon.height) // 2))
+        picture.convert("RGB").save(folder / name, format="BMP")
+    print("installer: " + ", ".join(INSTALLER_PICTURES))
 
 
 if __name__ == "__main__":
-    draw_parchment()
-    draw_icons()
+    parchment = draw_parchment()
+    draw_installer_pictures(parchment, draw_icons())

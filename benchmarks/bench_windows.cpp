@@ -1,9 +1,8 @@
 // In the real program's windows, on a real display: how long the About window takes to
 // open until it is painted, and whether many presses and About windows leave memory behind.
 #include "about_window.h"
-#include "appearance.h"
 #include "main_window.h"
-#include "window_accessibility.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -75,10 +75,8 @@ void stress(MainWindow& window) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // As the program does.
-    QApplication::setWindowIcon(appearance::bookStackIcon());
-    announceWindowsAsFrames();
-    MainWindow window(QLocale::c());
+    const std::unique_ptr<MainWindow> calculator = setUpProgram(QLocale::c());
+    MainWindow& window = *calculator;
     window.setErrorReporter([](QWidget&, const QString&) {});
     window.showAtStart();
     QElapsedTimer settle;

@@ -1,5 +1,5 @@
 #include "main_window.h"
-#include "window_accessibility.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -75,8 +75,8 @@ void HostileInputTest::eachBadTextGetsAClearAnswer() {
     QFETCH(QString, text);
     QFETCH(QString, complaint);
 
-    announceWindowsAsFrames(); // as the program does
-    MainWindow window{QLocale(locale)};
+    const std::unique_ptr<MainWindow> calculator = setUpProgram(QLocale(locale));
+    MainWindow& window = *calculator;
     QStringList reported;
     window.setErrorReporter([&](QWidget&, const QString& message) { reported << message; });
     window.showAtStart();

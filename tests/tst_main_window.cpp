@@ -2,7 +2,7 @@
 #include "input_error_report.h"
 #include "main_window.h"
 #include "startup.h"
-#include "window_accessibility.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 #include <stdexcept>
@@ -79,6 +80,7 @@ private slots:
     void captionsFitTheirBoxes();
     void labelsAreReadableOnTheParchment();
     void staysReadableUnderADarkScheme();
+    void messagesAndTooltipsShowTheControlsFamily();
 
 private:
     void start(const QString& localeName);
@@ -108,8 +110,7 @@ void MainWindowTest::init() {
 }
 
 void MainWindowTest::start(const QString& localeName) {
-    announceWindowsAsFrames(); // as the program does
-    window = std::make_unique<MainWindow>(QLocale(localeName));
+    window = setUpProgram(QLocale(localeName));
     reported.clear();
     window->setErrorReporter([this](QWidget&, const QString& message) { reported << message; });
     window->showAtStart();
@@ -629,6 +630,13 @@ void MainWindowTest::staysReadableUnderADarkScheme() {
         QVERIFY(relativeLuminance(label->palette().color(QPalette::WindowText)) < 0.1);
     // The buttons follow the desktop.
     QCOMPARE(button("cmdCalculate").palette().color(QPalette::Button), QColor(35, 38, 41));
+}
+
+void MainWindowTest::messagesAndTooltipsShowTheControlsFamily() {
+    // They have no font of the windows' own: they take the application's.
+    const QString family = box(Field::partyCr).font().family();
+    QCOMPARE(QApplication::font("QMessageBox").family(), family);
+    QCOMPARE(QToolTip::font().family(), family);
 }
 
 QTEST_MAIN(MainWindowTest)

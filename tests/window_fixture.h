@@ -3,7 +3,6 @@
 #include "about_window.h"
 #include "main_window.h"
 #include "program.h"
-#include "window_accessibility.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,11 +16,9 @@
 // user and the window manager do it.
 class WindowFixture {
 public:
-    // The calculator as the program assembles it, for a locale such as "C" or "de_DE".
+    // The calculator as the program sets it up, for a locale such as "C" or "de_DE".
     bool startCalculator(const QString& localeName = "C") {
-        announceWindowsAsFrames();
-        window = std::make_unique<MainWindow>(QLocale(localeName));
-        assembleProgram(*window);
+        window = setUpProgram(QLocale(localeName));
         window->showAtStart();
         return QTest::qWaitForWindowActive(window.get());
     }

@@ -1,9 +1,28 @@
 #include "program.h"
 
 #include "about_window.h"
+#include "appearance.h"
 #include "main_window.h"
+#include "window_accessibility.h"
 
-void assembleProgram(MainWindow& calculator) {
-    QObject::connect(&calculator, &MainWindow::aboutRequested, &calculator,
-                     [&calculator] { openAbout(calculator); });
+#include <QApplication>
+
+std::unique_ptr<MainWindow> setUpProgram(const QLocale& locale) {
+    // No display name: Qt would append it to every window caption. On X11 the name is the
+    // windows' WM_CLASS, which the desktop entry's StartupWMClass matches.
+    QApplication::setApplicationName(TOLVARK_PRODUCT_NAME);
+    // On Wayland, the windows' app_id: how the compositor finds their desktop entry.
+    QGuiApplication::setDesktopFileName(TOLVARK_APP_ID);
+    // Before any widget exists: the first text box would otherwise lay out its empty text
+    // in the desktop's font, loading a font file nothing shows.
+    QApplication::setFont(appearance::applicationFont());
+    // Both windows show the program's icon.
+    QApplication::setWindowIcon(appearance::bookStackIcon());
+    announceWindowsAsFrames();
+
+    auto calculator = std::make_unique<MainWindow>(locale);
+    MainWindow* const window = calculator.get();
+    QObject::connect(window, &MainWindow::aboutRequested, window,
+                     [window] { openAbout(*window); });
+    return calculator;
 }

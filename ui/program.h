@@ -1,7 +1,13 @@
 #pragma once
 
-class MainWindow;
+#include <memory>
 
-// Puts the program together around its calculator window: "About Tolvark..." opens the
-// About window. main() and the tests assemble it alike.
-void assembleProgram(MainWindow& calculator);
+class MainWindow;
+class QLocale;
+
+// Sets the application up as the program: its names (the desktop matches them to the
+// launcher), its icon, its font and how screen readers are told of its windows; then makes
+// the calculator window for `locale`, joined to the About window it opens. Call once the
+// QApplication exists and before any widget does. main() and every test that builds the
+// windows start the program through this, so that none of it goes untested.
+std::unique_ptr<MainWindow> setUpProgram(const QLocale& locale);

@@ -1,48 +1,95 @@
 #include "startup.h"
 
-#include "display_reach.h"
+#include "no_desktop.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace {
 
-std::optional<XConnectionProbe> xProbe;
+// A message Qt gave while it looked for a platform, kept until one has started.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category, file, function; // null where Qt gave none
+    int line;
+    QString text;
+};
 
-bool isSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
+QtMessageHandler qtHandler = nullptr; // the handler before ours
+bool platformsOurs = false;           // the platforms are the program's choice, not the user's
+DesktopNames names;
+std::mutex heldLock;
+std::vector<HeldMessage> held;
+
+const char* orNull(const QByteArray& bytes) {
+    return bytes.isNull() ? nullptr : bytes.constData();
+}
+
+void whileAPlatformStarts(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // No platform started; Qt aborts once this returns, so the program ends here.
+        if (platformsOurs) {
+            const std::string line = noDesktopLine(
+                names, compositorAnswers(names), waylandPluginIn(QCoreApplication::libraryPaths()));
+            std::fprintf(stderr, "%s\n", line.c_str());
+        } else {
+            // Qt's words name the platform the user chose and the ones there are.
+            qtHandler(type, context, text);
+        }
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    if (!platformsOurs) {
+        qtHandler(type, context, text);
+        return;
+    }
+    const std::lock_guard lock(heldLock);
+    // Qt tells here that a platform of the list did not start: what it said while it tried
+    // is answered by the next one, or by the program's line.
+    if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0) {
+        held.clear();
+        return;
+    }
+    held.push_back({type, QByteArray(context.category), QByteArray(context.file),
+                    QByteArray(context.function), context.line, text});
+}
+
+// Run by Qt once the application has its platform: what that platform said is shown.
+void platformStarted() {
+    qInstallMessageHandler(qtHandler);
+    std::vector<HeldMessage> said;
+    {
+        const std::lock_guard lock(heldLock);
+        said.swap(held);
+    }
+    for (const HeldMessage& message : said) {
+        const QMessageLogContext context(orNull(message.file), message.line,
+                                         orNull(message.function), orNull(message.category));
+        qtHandler(message.type, context, message.text);
+    }
 }
 
 } // namespace
 
-bool prepareStartup(int argc, char* argv[]) {
-    // A platform the user chose (offscreen for tests, wayland by hand) always wins.
-    if (isSet("QT_QPA_PLATFORM") || choosesDisplayItself(argc, argv))
-        return true;
-    // Qt aborts with a core dump when no platform it is given can connect, so ask first.
-    DisplayFacts facts;
-    if (isSet("DISPLAY"))
-        facts.xDisplay = std::getenv("DISPLAY");
-    xProbe.emplace(std::getenv("DISPLAY"));
-    facts.xReachable = xProbe->reached();
-    facts.waylandNamed = isSet("WAYLAND_DISPLAY") || isSet("WAYLAND_SOCKET");
-    facts.waylandReachable =
-        waylandReachable(std::getenv("WAYLAND_DISPLAY"), std::getenv("WAYLAND_SOCKET"),
-                         std::getenv("XDG_RUNTIME_DIR"));
-    if (facts.waylandReachable)
-        facts.waylandPluginInstalled = waylandPluginIn(qtPluginFolders());
-
-    const DisplayChoice choice = chooseDisplay(facts);
-    if (choice.platforms.empty()) {
-        std::fprintf(stderr, "%s\n", choice.complaint.c_str());
-        return false;
-    }
-    setenv("QT_QPA_PLATFORM", choice.platforms.c_str(), 1);
-    return true;
-}
-
-void finishStartup() {
-    xProbe.reset();
+void prepareStartup(int argc, char* argv[]) {
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    names = desktopNames(argc, argv);
+    // A platform the user chose (offscreen for tests, wayland by hand) always wins. Else X11
+    // first, where the windows are centred and the About window stays out of the taskbar,
+    // which a Wayland client cannot ask for; Qt tries the next when one cannot start.
+    platformsOurs = !platformChosen(argc, argv);
+    if (platformsOurs)
+        setenv("QT_QPA_PLATFORM", "xcb;wayland", 1);
+    qtHandler = qInstallMessageHandler(whileAPlatformStarts);
+    qAddPreRoutine(platformStarted);
 }

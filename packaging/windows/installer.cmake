@@ -1,6 +1,6 @@
 # The NSIS installer's behaviour beyond CPack's variables: installer.nsh, configured from
 # installer.nsh.in, is included among CPack's definitions and its macros run in CPack's
-# install section. Included by package.cmake.
+# install and uninstall sections. Included by package.cmake.
 
 # The program's licence and those of what comes with it, shown as information with a Next
 # button (see installer.nsh.in).
@@ -12,10 +12,20 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL OFF)
 # No "Run" box on the last page: CPack's starts the program with the installer's
 # administrator rights.
 
+# What a Windows user sees: the installer's own pictures (made by assets/generate_assets.py)
+# instead of NSIS's, and sharp text on a dense screen. The line where NSIS names itself
+# shows the version instead (installer.nsh.in): CPACK_NSIS_BRANDING_TEXT always adds
+# /TRIMLEFT, which makensis refuses on Linux.
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP "${PROJECT_SOURCE_DIR}/assets/installer/welcome.bmp")
+set(CPACK_NSIS_MUI_HEADERIMAGE "${PROJECT_SOURCE_DIR}/assets/installer/header.bmp")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+
 string(REPLACE "," "." TOLVARK_VERSION_DOTS "${TOLVARK_VERSION_COMMAS}")
 set(tolvark_installer_nsh "${CMAKE_CURRENT_BINARY_DIR}/installer.nsh")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/installer.nsh.in" "${tolvark_installer_nsh}" @ONLY)
 # Single quotes: CPack writes these values into its configuration file unescaped.
 string(APPEND CPACK_NSIS_DEFINES "\n!include '${tolvark_installer_nsh}'")
-set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "!insertmacro TOLVARK_REMOVE_INSTALLED_COPY")
+# Before the first file is written or removed; see installer.nsh.in.
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "!insertmacro TOLVARK_BEFORE_INSTALLING")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro TOLVARK_BEFORE_UNINSTALLING")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro TOLVARK_COMPLETE_INSTALLATION")

@@ -3,8 +3,12 @@
 # TOLVARK_SIGN_PKCS12 names a PKCS#12 file with the certificate and its key, and
 # TOLVARK_SIGN_PASSWORD_FILE a file holding its password, which osslsigncode reads itself so
 # that the password is on no command line. Without both it signs nothing and says so.
+# With TOLVARK_SIGN_TIMESTAMP_URL naming an RFC 3161 time-stamp server, each signature gets
+# that server's time stamp, so that it stays valid once the certificate has expired; without
+# it, sign.sh says the signatures carry none.
 # Usage: sign.sh [--quiet] [--name DESCRIPTION] [--stale FILE] EXECUTABLE...
-#   --quiet        no word when there is nothing to sign with (the caller has said it)
+#   --quiet        no word when there is nothing to sign with, or no time stamp (the
+#                  caller has said it)
 #   --name         the program name that Windows shows with the signature
 #   --stale FILE   removed once something is signed, so that the step that made FILE runs
 #                  again and puts the unsigned executables back
@@ -37,6 +41,15 @@ for file in "$pkcs12" "$password_file"; do
     fi
 done
 
+timestamp_url=${TOLVARK_SIGN_TIMESTAMP_URL:-}
+timestamp=()
+if [ -n "$timestamp_url" ]; then
+    timestamp=(-ts "$timestamp_url")
+elif ! $quiet && [ $# -gt 0 ]; then
+    echo "No time stamp: TOLVARK_SIGN_TIMESTAMP_URL is not set, so the signatures stop" \
+        "counting when the certificate expires."
+fi
+
 for executable in "$@"; do
     # Beside the file, so that the move that replaces it is a rename; osslsigncode writes
     # no file that exists.
@@ -44,14 +57,14 @@ for executable in "$@"; do
     rm -f "$signed"
     trap 'rm -f "$signed"' EXIT
     if ! osslsigncode sign -pkcs12 "$pkcs12" -readpass "$password_file" -h sha256 \
-        ${name:+-n "$name"} -in "$executable" -out "$signed" >/dev/null; then
-        echo "sign.sh: could not sign $executable" >&2
+        ${name:+-n "$name"} "${timestamp[@]}" -in "$executable" -out "$signed" >/dev/null; then
+        echo "sign.sh: could not sign $executable${timestamp_url:+ time-stamped by $timestamp_url}" >&2
         exit 1
     fi
     chmod --reference="$executable" "$signed"
     mv -f "$signed" "$executable"
     trap - EXIT
-    echo "Signed $executable"
+    echo "Signed $executable${timestamp_url:+, time-stamped by $timestamp_url}"
 done
 if [ -n "$stale" ] && [ $# -gt 0 ]; then
     rm -f "$stale"

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # What only a real window manager shows, checked on a private X server with openbox and
-# X11's own tools: taskbar entries, owners, maximize and minimize, centring, close requests.
-# Usage: desktop_test.sh PROGRAM
+# X11's own tools: taskbar entries, owners, maximize and minimize, centring, close requests,
+# and the class and icons by which the desktop matches the windows to the desktop entry.
+# Usage: desktop_test.sh PROGRAM DESKTOP_ENTRY X11_ROUND_TRIP
 set -uo pipefail
 
-program=$1
+program=$1 entry=$2 round_trip=${3:-}
+if [ ! -x "$round_trip" ]; then
+    echo "FAIL!  : x11_round_trip was not built: it is built on Linux only"
+    exit 1
+fi
 source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
 source "$(dirname "$0")/window_checks.sh"
@@ -23,6 +28,10 @@ check "calculator: cannot be resized" sh -c "xprop -id $main WM_NORMAL_HINTS | g
 check "calculator: cannot be maximized" eval '! allows "$main" MAXIMIZE'
 check "calculator: can be minimized" allows "$main" MINIMIZE
 check "calculator: has a taskbar entry" eval '! has_state "$main" SKIP_TASKBAR'
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+check "calculator: its WM_CLASS is the desktop entry's StartupWMClass, \"$startup_class\"" \
+    window_class_is "$main" "$startup_class"
+check "calculator: shows the program's icon at 16 and 32 pixels" has_icons "$main" 16 32
 
 xdotool windowminimize "$main"
 check "calculator: minimizes" wait_until 3 has_state "$main" _NET_WM_STATE_HIDDEN
@@ -38,6 +47,9 @@ check "about: not in the pager" has_state "$about" _NET_WM_STATE_SKIP_PAGER
 check "about: no owner window" no_owner "$about"
 check "about: cannot be maximized" eval '! allows "$about" MAXIMIZE'
 check "about: active" wait_until 3 active_is "$about"
+check "about: its WM_CLASS is the desktop entry's StartupWMClass" \
+    window_class_is "$about" "$startup_class"
+check "about: shows the program's icon at 16 and 32 pixels" has_icons "$about" 16 32
 
 check "calculator: clicks while disabled change nothing" \
     disabled_clicks_change_nothing "$main" "$about"
@@ -45,7 +57,8 @@ check "about: comes forward when the calculator is clicked" wait_until 3 active_
 
 # The window manager's close request for the calculator is refused while About is open,
 # and brings About forward: sent while another program's window is active and in front, so
-# that only the refusal can bring it.
+# that only the refusal can bring it. About coming forward shows that the request has been
+# handled; the round trip, that all the program did with it has reached the X server.
 xmessage -geometry 260x260+380+250 "another program" >/dev/null 2>&1 &
 other_program=$!
 pids+=("$other_program")
@@ -55,18 +68,18 @@ wmctrl -ia "$other"
 check "another program's window: active and in front" \
     wait_until 3 eval 'active_is "$other" && on_top "$other"'
 wmctrl -ic "$main"
-sleep 0.5
+check "about: brought forward and active after the refused close" \
+    wait_until 5 eval 'active_is "$about" && on_top "$about"'
+check "program: has done all it does with the request" "$round_trip" "$about"
 check "calculator: refuses to close while About is open" is_viewable "$main"
 check "program: still running" kill -0 "$app"
-check "about: brought forward and active after the refused close" \
-    wait_until 3 eval 'active_is "$about" && on_top "$about"'
 kill "$other_program"
 wait_for "$other_program" 2>/dev/null
 
-# Enter and Escape do nothing in the About window.
+# Enter and Escape do nothing in the About window, once the program has handled them.
 wait_until 3 active_is "$about"
 xdotool key Return Escape
-sleep 0.3
+check "program: has handled Enter and Escape" "$round_trip" "$main"
 check "about: Enter and Escape do not close it" is_viewable "$about"
 
 wmctrl -ic "$about"

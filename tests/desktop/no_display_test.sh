@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Started where no desktop can be reached (none named, or a dead X display or compositor),
-# the program says so in one line naming what it tried and exits 1 rather than aborting;
-# a platform the user names is never second-guessed.
+# Started where no desktop can be reached (none named, a dead or wrong X display, a dead or
+# wrong Wayland compositor, or a live compositor without Qt's Wayland plugin), the program
+# says in one line what it tried and exits 1 rather than aborting; a platform the user names
+# is never second-guessed. Every case sets DISPLAY, WAYLAND_DISPLAY, WAYLAND_SOCKET and
+# XDG_RUNTIME_DIR itself, so that the desktop the test runs in cannot rescue it.
 # Usage: no_display_test.sh PROGRAM
 set -uo pipefail
 program=$1
 source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
 source "$(dirname "$0")/free-x-display.sh"
+source "$(dirname "$0")/private-weston.sh"
 
 dead_x=$(free_x_display 199) || { echo "FAIL!  : no free X display number"; exit 1; }
 
@@ -19,76 +22,138 @@ mkdir -m 700 "$runtime"
     "$runtime/wayland-dead"
 test -S "$runtime/wayland-dead" || { echo "FAIL!  : could not make a socket file"; exit 1; }
 
-refuses() { # case, the line expected on stderr, variables for the program...
+# A live X server, for a screen it does not have and for the program to start on. It has no
+# other client and logs each connection (-audit 4).
+start_private_x_server "$work" 640x480 -audit 4 || exit 1
+live_x=$DISPLAY
+
+# A live compositor, and the program copied beside a qt.conf whose plugin folder holds
+# Qt's X11 platform alone, as where qt6-wayland is not installed.
+start_private_weston "$work" --backend=headless-backend.so || exit 1
+compositor_runtime=$XDG_RUNTIME_DIR compositor=$WAYLAND_DISPLAY
+unset XDG_RUNTIME_DIR WAYLAND_DISPLAY DISPLAY
+qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
+without_wayland=$work/without-wayland
+mkdir -p "$without_wayland/plugins/platforms"
+ln -s "$qt_plugins/platforms/libqxcb.so" "$without_wayland/plugins/platforms/"
+cp "$program" "$without_wayland/"
+printf '[Paths]\nPlugins = plugins\n' >"$without_wayland/qt.conf"
+program_without_wayland=$without_wayland/$(basename "$program")
+
+# What the environment holds for the program: nothing of the desktop the test runs in.
+# `no_runtime=1` before a case leaves XDG_RUNTIME_DIR unset.
+run_program() { # variables for the program..., then -- and its arguments
+    local runtime_dir=(XDG_RUNTIME_DIR="$runtime") variables=()
+    [ -n "${no_runtime:-}" ] && runtime_dir=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do variables+=("$1"); shift; done
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u QT_PLUGIN_PATH \
+        -u XDG_RUNTIME_DIR "${runtime_dir[@]}" "${variables[@]}" "$@"
+}
+
+# libwayland writes this itself, with no runtime folder, before Qt hears of it.
+library_lines='^error: XDG_RUNTIME_DIR is invalid or not set in the environment\.$'
+refuses() { # case, the line expected, variables for the program...
     local what=$1 line=$2
     shift 2
-    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM \
-        XDG_RUNTIME_DIR="$runtime" "$@" "$program" >"$work/out" 2>"$work/err"
+    # Descriptor 200 is closed, for WAYLAND_SOCKET to name.
+    run_program "$@" -- "$program" >"$work/out" 2>"$work/err" 200<&-
     local status=$?
     echo "$what: exit status $status; stderr:"
     cat "$work/err"
     check "$what: exits with status 1, no abort" test "$status" -eq 1
-    check "$what: one line on stderr" test "$(wc -l <"$work/err")" -eq 1
-    check "$what: says what it tried" grep -qxF "$line" "$work/err"
+    check "$what: says what it tried, last on stderr" test "$(tail -n1 "$work/err")" = "$line"
+    check "$what: nothing of Qt's before it, only what libraries write themselves" \
+        eval '! head -n -1 "$work/err" | grep -vE "$library_lines"'
     check "$what: nothing on stdout" test ! -s "$work/out"
 }
 
-refuses "no display" \
-    "tolvark-xp-calculator needs a graphical desktop: no X11 or Wayland display found"
+says="tolvark-xp-calculator cannot show its window:"
+no_wayland_0="no Wayland compositor listens at $runtime/wayland-0"
+no_plugin="but Qt's Wayland platform plugin is not installed: install the qt6-wayland package"
+refuses "no display" "$says DISPLAY is not set, and $no_wayland_0"
 refuses "X display $dead_x that nobody serves" \
-    "tolvark-xp-calculator cannot reach the X display $dead_x" DISPLAY="$dead_x"
+    "$says the X display $dead_x cannot be opened, and $no_wayland_0" DISPLAY="$dead_x"
+refuses "screen 3 of a live X server, which has one" \
+    "$says the X display $live_x.3 cannot be opened, and $no_wayland_0" DISPLAY="$live_x.3"
 refuses "DISPLAY=garbage" \
-    "tolvark-xp-calculator cannot reach the X display garbage" DISPLAY=garbage
+    "$says the X display garbage cannot be opened, and $no_wayland_0" DISPLAY=garbage
 test ! -e "$runtime/wayland-absent" || { echo "FAIL!  : wayland-absent exists"; exit 1; }
 refuses "Wayland socket that does not exist" \
-    "tolvark-xp-calculator cannot reach a Wayland compositor" WAYLAND_DISPLAY=wayland-absent
+    "$says DISPLAY is not set, and no Wayland compositor listens at $runtime/wayland-absent" \
+    WAYLAND_DISPLAY=wayland-absent
 refuses "Wayland socket nobody listens on" \
-    "tolvark-xp-calculator cannot reach a Wayland compositor" WAYLAND_DISPLAY=wayland-dead
+    "$says DISPLAY is not set, and no Wayland compositor listens at $runtime/wayland-dead" \
+    WAYLAND_DISPLAY=wayland-dead
 refuses "absolute Wayland socket path nobody listens on" \
-    "tolvark-xp-calculator cannot reach a Wayland compositor" \
+    "$says DISPLAY is not set, and no Wayland compositor listens at $runtime/wayland-dead" \
     WAYLAND_DISPLAY="$runtime/wayland-dead"
+for socket in "" abc 200; do
+    refuses "WAYLAND_SOCKET=\"$socket\"" \
+        "$says DISPLAY is not set, and WAYLAND_SOCKET (\"$socket\") names no open connection to a compositor" \
+        WAYLAND_SOCKET="$socket"
+done
 refuses "dead X display and dead compositor" \
-    "tolvark-xp-calculator cannot reach the X display $dead_x or a Wayland compositor" \
+    "$says the X display $dead_x cannot be opened, and no Wayland compositor listens at $runtime/wayland-dead" \
     DISPLAY="$dead_x" WAYLAND_DISPLAY=wayland-dead
+no_runtime=1 refuses "dead X display, no runtime folder" \
+    "$says the X display $dead_x cannot be opened, and XDG_RUNTIME_DIR, where the Wayland socket lies, is not set" \
+    DISPLAY="$dead_x"
+program=$program_without_wayland refuses "live compositor alone, no Wayland plugin" \
+    "$says DISPLAY is not set, and a Wayland compositor answers at $compositor_runtime/$compositor, $no_plugin" \
+    XDG_RUNTIME_DIR="$compositor_runtime" WAYLAND_DISPLAY="$compositor"
+program=$program_without_wayland refuses "dead X display, live compositor, no Wayland plugin" \
+    "$says the X display $dead_x cannot be opened, and a Wayland compositor answers at $compositor_runtime/$compositor, $no_plugin" \
+    DISPLAY="$dead_x" XDG_RUNTIME_DIR="$compositor_runtime" WAYLAND_DISPLAY="$compositor"
 
-# A chosen platform skips the check: offscreen needs no display and runs until stopped.
-env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
-    timeout 3 "$program" >/dev/null 2>&1
-check "chosen platform: starts and keeps running" test "$?" -eq 124
-# ...and where the check would refuse: a dead X display and a dead compositor.
-QT_QPA_PLATFORM=offscreen DISPLAY="$dead_x" WAYLAND_DISPLAY=wayland-dead \
-    XDG_RUNTIME_DIR="$runtime" timeout 3 "$program" >/dev/null 2>&1
-check "chosen platform beside dead displays: starts and keeps running" test "$?" -eq 124
-env -u QT_QPA_PLATFORM DISPLAY="$dead_x" WAYLAND_DISPLAY=wayland-dead XDG_RUNTIME_DIR="$runtime" \
-    timeout 3 "$program" -platform offscreen >/dev/null 2>&1
-check "platform chosen on the command line: starts and keeps running" test "$?" -eq 124
+starts() { # case, variables for the program..., then -- and the program with its arguments:
+    # it starts and keeps running until stopped
+    local what=$1 variables=() status
+    shift
+    while [ "$1" != -- ]; do variables+=("$1"); shift; done
+    shift
+    run_program "${variables[@]}" -- timeout 3 "$@" >/dev/null 2>"$work/err"
+    status=$?
+    check "$what: starts and keeps running" test "$status" -eq 124
+    if [ "$status" -ne 124 ]; then cat "$work/err"; fi
+}
+# Both halves of the missing-plugin cases live: the copy starts on X11, the compositor
+# takes the program with its plugin.
+starts "the copy without the Wayland plugin, on a live X server" DISPLAY="$live_x" \
+    -- "$program_without_wayland"
+starts "live compositor with the Wayland plugin" \
+    XDG_RUNTIME_DIR="$compositor_runtime" WAYLAND_DISPLAY="$compositor" -- "$program"
 
-# A live X server beside a dead compositor: the program starts on X11 and keeps running.
-# The server has no other client and logs each connection (-audit 4): were the program's
-# look at the server to end before Qt's own connection is made, the server would reset
-# itself in between, and Qt's connection could fail.
-start_private_x_server "$work" 640x480 -audit 4 || exit 1
-env -u WAYLAND_SOCKET -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-dead \
-    XDG_RUNTIME_DIR="$runtime" timeout 3 "$program" >/dev/null 2>"$work/err" &
+# A chosen platform is Qt's to start: offscreen needs no display...
+starts "chosen platform" QT_QPA_PLATFORM=offscreen -- "$program"
+starts "chosen platform beside dead displays" QT_QPA_PLATFORM=offscreen DISPLAY="$dead_x" \
+    WAYLAND_DISPLAY=wayland-dead -- "$program"
+starts "platform chosen on the command line" DISPLAY="$dead_x" WAYLAND_DISPLAY=wayland-dead \
+    -- "$program" -platform offscreen
+# ...and one that cannot start leaves Qt's own words, which name the platform and list the
+# ones there are; the program still exits 1 rather than aborting.
+run_program QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-dead -- "$program" \
+    >/dev/null 2>"$work/err"
+status=$?
+check "chosen platform that cannot start: exits with status 1, no abort" test "$status" -eq 1
+check "chosen platform that cannot start: Qt's words, naming it" \
+    grep -qF 'Could not load the Qt platform plugin "wayland"' "$work/err"
+check "chosen platform that cannot start: not the program's line" \
+    eval '! grep -qF "$says" "$work/err"'
+
+# A live X server beside a dead compositor: the program starts on X11 and keeps running,
+# having connected to the server once, through Qt: no connection of its own leaves first
+# and lets a server with no other client reset under Qt's.
+run_program DISPLAY="$live_x" WAYLAND_DISPLAY=wayland-dead -- timeout 3 "$program" \
+    >/dev/null 2>"$work/err" &
 started=$!
 pids+=("$started")
 wait_for "$started"
 status=$?
 check "live X server, dead compositor: starts and keeps running" test "$status" -eq 124
 if [ "$status" -ne 124 ]; then cat "$work/err"; fi
-# The program's first connection is still open when its second one is made.
-probe_outlives_qt() {
-    awk '/ connected from / && /pid=/ { n = $0; sub(/.*client /, "", n); sub(/ .*/, "", n)
-             p = $0; sub(/.*pid=/, "", p); sub(/ .*/, "", p)
-             if (p != pid) next
-             if (first == "") { first = n; next }
-             if (!closed) ok = 1 }
-         / disconnected/ { n = $0; sub(/.*client /, "", n); sub(/ .*/, "", n)
-             if (n == first) closed = 1 }
-         END { exit !ok }' pid="$1" "$work/xvfb.log"
-}
-program_pid=$(sed -n 's/.*connected from .*pid=\([0-9]*\).*/\1/p' "$work/xvfb.log" | head -n1)
-check "live X server, dead compositor: the program holds its first X connection until Qt has its own" \
-    probe_outlives_qt "$program_pid"
+program_pid=$(sed -n 's/.*connected from .*pid=\([0-9]*\).*/\1/p' "$work/xvfb.log" | tail -n1)
+connections() { grep -c "connected from .*pid=$1 " "$work/xvfb.log"; }
+check "live X server, dead compositor: one X connection, Qt's" test "$(connections "$program_pid")" -eq 1
 
 finish_checks

@@ -31,3 +31,9 @@ start_private_weston() {
 
 # pid: whether the process has Qt's Wayland platform loaded.
 runs_on_wayland() { grep -q libQt6WaylandClient "/proc/$1/maps" 2>/dev/null; }
+# pid, title: whether weston shows a Wayland window of that process with that title (not
+# one that reaches weston through Xwayland); needs weston started with --debug.
+shows_wayland_window() {
+    timeout 10 weston-debug scene-graph 2>/dev/null | grep -F "role xdg_toplevel, PID $1, " |
+        grep -qF "top-level window '$2'"
+}

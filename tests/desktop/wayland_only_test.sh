@@ -4,10 +4,10 @@
 # reaches the program as from any seat. The program itself gets only WAYLAND_DISPLAY.
 # Where the windows lie comes from weston's scene graph; what they show, from a picture of
 # weston's output.
-# Usage: wayland_only_test.sh PROGRAM
+# Usage: wayland_only_test.sh PROGRAM DESKTOP_ENTRY
 set -uo pipefail
 
-program=$1
+program=$1 entry=$2
 source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
 source "$(dirname "$0")/private-weston.sh"
@@ -35,6 +35,9 @@ surface_of() {
             found && /position:/ { gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit }'
 }
 has_window() { [ -n "$(surface_of "$1")" ]; }
+app_id_is() { # title, app_id: the window's, as weston's scene graph names it
+    timeout 10 weston-debug scene-graph 2>/dev/null | grep -qF "top-level window '$1' of $2,"
+}
 # The calculator's 184 x 184 client area lies inside a decoration of Qt's own, drawn by
 # the program: the title bar above it, a thin border around.
 left=0 top=0 right=0
@@ -64,10 +67,13 @@ keys() { xdotool key --delay 40 "$@"; }
 
 check "session: the calculator appears" wait_until 15 has_window "XP Calculator"
 check "session: a Wayland client" runs_on_wayland "$app"
-sleep 3
-check "session: still running after 3 s" kill -0 "$app"
+check "session: shows its window on Wayland" wait_until 15 shows_wayland_window "$app" "XP Calculator"
+check "session: still running with its window shown" kill -0 "$app"
 locate "XP Calculator"
 check "calculator: 184 pixels wide inside its decoration" test $((right - left)) -ge 184 -a $((right - left)) -le 200
+# The compositor finds the desktop entry, and with it the launcher, by the app_id.
+entry_id=$(basename "$entry" .desktop)
+check "calculator: its app_id names the desktop entry, $entry_id" app_id_is "XP Calculator" "$entry_id"
 
 # Rows of a box in a picture of weston's output, as raw pixels.
 picture() { xwd -silent -id "$output" >"$work/output.xwd"; }
@@ -111,11 +117,9 @@ keys space
 check "about: opens" wait_until 10 has_window "About Tolvark..."
 check "calculator: still there with About open" has_window "XP Calculator"
 
+# The close box's click is checked once the program has handled a later one, further down.
 click_close "XP Calculator"
-sleep 1
-check "calculator: refuses to close while About is open" has_window "XP Calculator"
-check "program: still running after the refused close" kill -0 "$app"
-check "about: still open after the refused close" has_window "About Tolvark..."
+check "about: names the desktop entry too" app_id_is "About Tolvark..." "$entry_id"
 
 # A click on the calculator's title bar raised it, and it may cover the About window's close
 # box now: the program cannot raise a window on this compositor. As a user does, click a
@@ -137,6 +141,28 @@ about_on_top() { # the first window the scene graph lists in the windows' layer
         awk '/top-level window/ { print; exit }' | grep -q "'About Tolvark...'"
 }
 check "about: comes forward when its title bar is clicked" eval 'raise_about && wait_until 3 about_on_top'
+# A double-click on the address selects some of it, which the program draws: once that shows,
+# it has handled the calculator's close box too, clicked before.
+address_picture() { # the address label's pixels (8, 104; 153 x 17) in About, in $1
+    local x y
+    picture
+    read -r x y < <(client "About Tolvark..." 313 8 104)
+    crop "$x" "$y" 153 17 >"$1"
+    [ "$(stat -c %s "$1")" -eq $((153 * 17 * 4)) ]
+}
+selects_address() {
+    local x y
+    address_picture "$work/address-before.rgb"
+    read -r x y < <(client "About Tolvark..." 313 30 112)
+    point_at "$x" "$y"
+    sleep 0.2
+    xdotool click --repeat 2 --delay 80 1
+    wait_until 5 eval 'address_picture "$work/address-after.rgb" &&
+        ! cmp -s "$work/address-before.rgb" "$work/address-after.rgb"'
+}
+check "about: a double-click on the address selects some of it" selects_address
+check "calculator: refuses to close while About is open" has_window "XP Calculator"
+check "program: still running after the refused close" kill -0 "$app"
 click_close "About Tolvark..."
 check "about: closes" wait_until 10 eval '! has_window "About Tolvark..."'
 check "calculator: kept its texts" boxes_alike
@@ -153,25 +179,37 @@ fi
 wait_for "$app"
 check "program: exits cleanly" test "$?" -eq 0
 
-# Qt's Wayland teardown at exit can hang now and then: start and close the program a few
-# times more.
-starts_and_closes() { # runs: each started and closed by its close box, ending with exit 0
-    local run code
-    for ((run = 1; run <= $1; run++)); do
-        (unset DISPLAY QT_QPA_PLATFORM; XDG_SESSION_TYPE=wayland exec "$program") >>"$work/program.log" 2>&1 &
-        app=$!
-        pids+=($app)
-        if wait_until 15 has_window "XP Calculator"; then
-            sleep 0.5
+# Qt's Wayland teardown at exit can hang now and then, which the program leaves without.
+# Without that, 4 starts in 100 hung here one at a time, more often five at a time and on a
+# busy machine (none in 40 held to one processor): 30 rounds of five caught it missing in 17
+# test runs of 20. Each window closes by its close box.
+windows_named() { timeout 10 weston-debug scene-graph 2>/dev/null | grep -c "top-level window '$1'"; }
+starts_and_closes() { # rounds, programs per round: each ends with exit 0
+    local round i id code started count=$2
+    for ((round = 1; round <= $1; round++)); do
+        started=()
+        for ((i = 0; i < count; i++)); do
+            (unset DISPLAY QT_QPA_PLATFORM; XDG_SESSION_TYPE=wayland exec "$program") >>"$work/program.log" 2>&1 &
+            started+=($!)
+            pids+=($!)
+        done
+        wait_until 15 eval '[ "$(windows_named "XP Calculator")" -eq $count ]' ||
+            echo "round $round: not every window appeared"
+        sleep 0.5
+        # The top window comes first in the scene graph, its close box uncovered.
+        for ((i = count; i > 0; i--)); do
             click_close "XP Calculator"
-        fi
-        wait_until 10 eval '! kill -0 "$app" 2>/dev/null' || { echo "run $run: did not end"; kill "$app"; }
-        wait_for "$app"
-        code=$?
-        [ "$code" -eq 0 ] || { echo "run $run: exit $code"; return 1; }
+            wait_until 5 eval '[ "$(windows_named "XP Calculator")" -lt $i ]'
+        done
+        for id in "${started[@]}"; do
+            wait_until 10 eval '! kill -0 "$id" 2>/dev/null' || { echo "round $round: a program did not end"; kill "$id"; }
+            wait_for "$id"
+            code=$?
+            [ "$code" -eq 0 ] || { echo "round $round: exit $code"; return 1; }
+        done
     done
 }
-check "program: six more starts and closes each end with exit 0" starts_and_closes 6
+check "program: 150 more starts and closes each end with exit 0" starts_and_closes 30 5
 
 if [ "$failures" -ne 0 ]; then
     echo "program output:"

@@ -28,7 +28,7 @@ if [ ! -d /tmp/.X11-unix ]; then
         { echo "FAIL!  : cannot make /tmp/.X11-unix"; exit 1; }
 fi
 
-start_private_weston "$work" --backend=headless-backend.so --xwayland || exit 1
+start_private_weston "$work" --backend=headless-backend.so --xwayland --debug || exit 1
 # weston picks a free X display for Xwayland itself and starts the server on first use.
 wait_until "$start_up_seconds" grep -q "xserver listening on display" "$work/weston.log" ||
     { echo "weston's Xwayland did not start"; cat "$work/weston.log" "$work/weston.out"; exit 1; }
@@ -85,24 +85,27 @@ QT_QPA_PLATFORM=wayland "$program" >"$work/wayland.log" 2>&1 &
 native=$!
 pids+=($native)
 check "QT_QPA_PLATFORM=wayland: the Wayland platform is loaded" wait_until 15 runs_on_wayland "$native"
-sleep 3
-check "QT_QPA_PLATFORM=wayland: still running after 3 s" kill -0 "$native"
+# What follows holds once the program has shown its window: it has made all it makes.
+check "QT_QPA_PLATFORM=wayland: shows its window on Wayland" \
+    wait_until 15 shows_wayland_window "$native" "XP Calculator"
+check "QT_QPA_PLATFORM=wayland: still running with its window shown" kill -0 "$native"
 check "QT_QPA_PLATFORM=wayland: no X11 window named XP Calculator" \
     eval 'xwininfo -root -tree >"$work/tree" && ! grep -q "\"XP Calculator\"" "$work/tree"'
 kill "$native" 2>/dev/null
 wait_for "$native" 2>/dev/null
 
-# An X display that nobody serves: the program finds it dead and starts on Wayland, without
-# sending Qt to it first.
+# An X display that nobody serves: Qt finds it dead and starts on Wayland, and what Qt said
+# of the dead display is not shown beside a window that started.
 dead_x=$(free_x_display 65000) || { echo "FAIL!  : no free X display number"; exit 1; }
 DISPLAY=$dead_x "$program" >"$work/fallback.log" 2>&1 &
 fallback=$!
 pids+=($fallback)
 check "DISPLAY without an X server: falls back to Wayland" wait_until 15 runs_on_wayland "$fallback"
-check "DISPLAY without an X server: Qt did not try it" \
-    eval '! grep -q "could not connect to display" "$work/fallback.log"'
-sleep 3
-check "DISPLAY without an X server: still running after 3 s" kill -0 "$fallback"
+check "DISPLAY without an X server: shows its window on Wayland" \
+    wait_until 15 shows_wayland_window "$fallback" "XP Calculator"
+check "DISPLAY without an X server: still running with its window shown" kill -0 "$fallback"
+check "DISPLAY without an X server: nothing shown of X11's failed start" \
+    eval '! grep -qE "could not connect to display|Qt platform plugin" "$work/fallback.log"'
 kill "$fallback" 2>/dev/null
 wait_for "$fallback" 2>/dev/null
 

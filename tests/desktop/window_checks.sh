@@ -17,6 +17,16 @@ on_top() { # window: the topmost in the window manager's stack
     top=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | awk '{print $NF}')
     [[ $top == 0x* ]] && [ "$((top))" = "$1" ]
 }
+window_class_is() { # window, class: the class half of its WM_CLASS
+    prop "$1" WM_CLASS | grep -q ", \"$2\"\$"
+}
+has_icons() { # window, sizes...: _NET_WM_ICON holds a square picture of each size
+    local icons size
+    icons=$(prop "$1" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)')
+    for size in "${@:2}"; do
+        grep -qx "Icon ($size x $size)" <<<"$icons" || return 1
+    done
+}
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 is_gone() { ! xwininfo -id "$1" >/dev/null 2>&1 || ! is_viewable "$1"; }
 geometry() { # x y width height of the client area
@@ -49,19 +59,29 @@ stop_unless_open() { # the About window, or nothing when it did not open
     echo "the About window did not open; the remaining checks need it"
     finish_checks
 }
+# Once the program has handled what was sent to the window and drawn it anew, when the
+# caller has set $round_trip (tests/desktop/x11_round_trip). Wine answers X11's pings
+# itself, before the Windows program sees what came with them: under Wine, a pause.
+settle() { # window
+    if [ -n "${round_trip:-}" ]; then
+        "$round_trip" --repaint "$1"
+    else
+        sleep 0.3
+    fi
+}
 # Clicks and keys on the disabled calculator change nothing in it: it looks the same before
 # and after. The About window covers the calculator, so it is moved aside first.
 disabled_clicks_change_nothing() { # calculator, About window
     wmctrl -ir "$2" -e 0,0,0,-1,-1
     wait_until 3 sh -c "xwininfo -id $2 | grep -q 'Absolute upper-left X:  [0-9]\$'"
     xdotool mousemove 0 0
-    sleep 0.3
+    settle "$1" || return 1
     snapshot "$1" "$work/before.xwd"
     click_at "$1" 20 33 # the CR box
     xdotool type --delay 20 "123"
     click_at "$1" 120 96 # "Calculate XP"
     xdotool mousemove 0 0
-    sleep 0.3
+    settle "$1" || return 1
     snapshot "$1" "$work/after.xwd"
     test -s "$work/before.xwd" && cmp -s "$work/before.xwd" "$work/after.xwd"
 }

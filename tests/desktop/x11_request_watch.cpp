@@ -5,6 +5,8 @@
 //   map 0x400010
 //   state 0x400010 append _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER
 // Prints "ready" once recording runs. Uses the X server's RECORD extension on $DISPLAY.
+#include "x11_atom.h"
+
 #include <xcb/record.h>
 #include <xcb/xcb.h>
 
@@ -26,15 +28,6 @@ uint16_t half(const uint8_t* data) {
     uint16_t value;
     std::memcpy(&value, data, sizeof value);
     return value;
-}
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const auto cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
 }
 
 std::string atomName(xcb_connection_t* connection, xcb_atom_t atom) {

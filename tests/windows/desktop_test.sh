@@ -97,12 +97,10 @@ save_picture "$about" about
 
 check "calculator: clicks while disabled change nothing" \
     disabled_clicks_change_nothing "$main" "$about"
-wmctrl -ic "$main"
-sleep 0.5
-check "calculator: refuses to close while About is open" is_viewable "$main"
-
 # Another program's window covers the calculator; closing About brings the calculator
-# back, enabled, in front of it.
+# back, enabled, in front of it. First the window manager's close request for the
+# calculator, refused while About is open: About's own, sent after it, shows once it closes
+# that the first has been handled.
 xmessage -geometry 260x260+380+250 "another program" &
 pids+=($!)
 window_appears xmessage 5
@@ -110,8 +108,10 @@ other=$(window_named xmessage)
 wmctrl -ia "$about"
 wait_until 3 active_is "$about"
 check "another program's window lies over the calculator" stacked_above "$other" "$main"
+wmctrl -ic "$main"
 wmctrl -ic "$about"
 check "about: closes" wait_until 3 is_gone "$about"
+check "calculator: refused to close while About was open" is_viewable "$main"
 check "calculator: in front of the other program's window" wait_until 3 stacked_above "$main" "$other"
 
 calculate 5 4 4

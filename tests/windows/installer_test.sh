@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, in a prefix of its own on a private X desktop: installed
-# silently and through its pages (driven with xdotool), over an earlier version and over
-# itself, cancelled at each page, and uninstalled, with the installed-programs entry read
-# back after each. The zip holds the same files.
+# silently and through its pages (driven with xdotool), over an earlier version in a folder
+# of the user's and over itself, cancelled at each page, refusing to replace a newer version
+# unasked, to touch a running copy and to run below Windows 10, and uninstalled, with the
+# installed-programs entry read back after each. The zip holds the same files.
 # Usage: installer_test.sh INSTALLER.exe EARLIER_INSTALLER.exe EARLIER_VERSION ZIP
 #                          NSIS_SCRIPT ICON.ico PRODUCT_NAME VERSION VERSION_COMMAS PROGRAM.exe
-# NSIS_SCRIPT is the project.nsi CPack wrote for INSTALLER.exe. With TOLVARK_SCREENSHOTS set
-# to a folder, the licence page is saved there as a PNG picture.
+#                          SIDE_PICTURE.bmp
+# NSIS_SCRIPT is the project.nsi CPack wrote for INSTALLER.exe; SIDE_PICTURE is the Welcome
+# and Finish pages' picture. With TOLVARK_SCREENSHOTS set to a folder, the Welcome, licence
+# and Finish pages are saved there as PNG pictures.
 set -uo pipefail
 installer=$1
 earlier=$2
@@ -18,6 +21,7 @@ product=$7
 version=$8
 version_commas=$9
 program=${10}
+side_picture=${11}
 here=$(cd "$(dirname "$0")" && pwd)
 screenshots=${TOLVARK_SCREENSHOTS:-}
 source "$here/../checks.sh"
@@ -35,8 +39,10 @@ use_private_wine "$work/prefix" "$work/home"
 make_wine_prefix
 
 drive=$WINEPREFIX/drive_c
-folder="$drive/Program Files/$product"
-elsewhere="$drive/Program Files/Elsewhere"
+default_folder="$drive/Program Files/$product"
+# Without a space: Wine quotes an argument with one, and NSIS takes no quoted /D=.
+elsewhere="$drive/Tools/Tolvark"
+folder=$elsewhere
 menu_folder="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/$product"
 uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
 maker_key="HKLM\\Software\\Zorabin"
@@ -53,18 +59,28 @@ silently() { # installer, arguments: runs it with /S and waits for everything it
     wineserver --wait
     return $status
 }
-# The folders and the keys an installation touches, as a listing to compare.
+refuses_silently() { # installer, arguments: it ends with a non-zero status
+    ! silently "$@"
+}
+refuses_beside_program() { # installer, arguments: the same, while the program runs, for
+    # which wineserver would wait too
+    ! wine "$1" /S "${@:2}" >>"$work/wine.log" 2>&1
+}
+# The folders and the keys an installation touches, as a listing to compare: each file with
+# its size and time; folders by name, as a folder made and taken away again leaves nothing.
 machine_state() {
-    (cd "$drive" && find "Program Files" ProgramData/Microsoft/Windows/"Start Menu" \
-        -printf '%p %s %T@\n' | sort)
+    (cd "$drive" && find "Program Files" Tools ProgramData/Microsoft/Windows/"Start Menu" \
+        \( -type d -printf '%p/\n' \) -o -printf '%p %s %T@\n' 2>/dev/null | sort)
     for key in "$uninstall_key" "$maker_key" "HKCU\\Software\\Zorabin"; do
         echo "== $key"
         wine reg query "$key" /s 2>/dev/null | tr -d '\r'
     done
 }
 unchanged_since() { # state: the machine is in it still; what changed is shown
-    diff <(echo "$1") <(machine_state) | head -n 20
-    [ "$(machine_state)" = "$1" ]
+    local now
+    now=$(machine_state)
+    diff <(echo "$1") <(echo "$now") | head -n 20
+    [ "$now" = "$1" ]
 }
 # Wine's menu builder, when it is let, makes a desktop menu entry for each shortcut in the
 # user's home, naming the Wine prefix. Only entries naming this test's prefix count, so that
@@ -77,7 +93,14 @@ menu_entries_untouched() {
     [ -z "$entries" ] || { echo "$entries"; return 1; }
 }
 # Copies of the program: folders under Program Files that hold its executable.
-copies() { find "$drive/Program Files" -maxdepth 2 -name "$program" | wc -l; }
+copies() { find "$drive/Program Files" "$drive/Tools" -maxdepth 2 -name "$program" | wc -l; }
+pe_details() { # PE file: its version record's strings as KEY=VALUE lines
+    PYTHONPATH=$here /usr/bin/python3 -c 'import sys
+import pefile
+from pe_resources import version_strings
+for key, value in version_strings(pefile.PE(sys.argv[1])).items():
+    print(f"{key}={value}")' "$1"
+}
 
 # The installer's pages, driven with the keyboard. The page in front is known by its
 # picture: each key that changes the page changes it. Each look at it takes a while, so the
@@ -101,17 +124,39 @@ press() { # key: pressed in the front window, which then changes
     xdotool key "$1"
     wait_until 3 changed_from "$before"
 }
-wizard_side() { # the front window shows the wizard's side picture, as the last page does
-    xwd -silent -id "$(front)" |
-        convert xwd:- -format '%[fx:p{80,250}.r<0.2 && p{80,250}.b>0.25]' info: | grep -qx 1
+side_picture_shown() { # the front window shows the installer's side picture at its left,
+    # as the Welcome and Finish pages do. NSIS stretches it to the page's height, which
+    # depends on the font: it is as tall as the parchment along the page's left edge, and
+    # compared at a coarse grid, where the stretching does not show, within 5 % of each colour.
+    local height difference=
+    xwd -silent -id "$(front)" | convert xwd:- "$work/page.png" || return 1
+    height=$(convert "$work/page.png" -crop 1x1000+2+0 +repage -depth 8 txt:- |
+        sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),[0-9]*,\([0-9]*\).*/\1 \2/p' |
+        awk '$1 - $2 > 30 { n++; next } { exit } END { print n + 0 }')
+    [ "$height" -ge 100 ] &&
+        convert "$work/page.png" -crop "164x$height+0+0" +repage -resize '41x78!' \
+            "$work/side.png" &&
+        convert "$side_picture" -resize '41x78!' "$work/expected-side.png" &&
+        difference=$(compare -metric RMSE "$work/side.png" "$work/expected-side.png" null: 2>&1)
+    [[ $difference =~ \(([0-9.e-]+)\) ]] &&
+        /usr/bin/python3 -c 'import sys; sys.exit(float(sys.argv[1]) >= 0.05)' "${BASH_REMATCH[1]}"
 }
-# The pages add a space to the window's name.
 setup_in_front() { [[ $(xdotool getwindowname "$(front)" 2>/dev/null) == "$product Setup"* ]]; }
-start_installer() {
-    wine "$installer" >>"$work/wine.log" 2>&1 &
+front_height() { xdotool getwindowgeometry "$(front)" 2>/dev/null | sed -n 's/.*Geometry: [0-9]*x//p'; }
+# The pages and a message box before them share a name; the message box is far lower.
+pages_in_front() { setup_in_front && [ "$(front_height)" -ge 200 ]; }
+message_in_front() { setup_in_front && [ "$(front_height)" -lt 200 ]; }
+start_installer() { # [installer]: started through its pages; waits for its first window
+    wine "${1:-$installer}" >>"$work/wine.log" 2>&1 &
     setup=$!
     pids+=($setup)
     wait_until 30 setup_in_front && wait_until 2 settled "$(front)"
+}
+answer_message() { # key: pressed in the installer's message box, brought to the front first
+    local box
+    box=$(window_named "$product Setup")
+    [ -n "$box" ] && xdotool windowactivate --sync "$box" 2>/dev/null
+    xdotool key "$1"
 }
 ended() { # waits for the installer to end; true when it ended with that status. One that
     # does not end is stopped, so that the next steps start afresh.
@@ -127,27 +172,87 @@ save_picture() { # name
         xwd -silent -id "$(front)" | convert xwd:- "$screenshots/$1.png"
 }
 
-# An earlier version, somewhere else; then this one over it, silently.
+# An earlier version, in a folder of the user's; then this one over it, silently, goes there.
 check "earlier version: installs" silently "$earlier" "/D=$(windows_path "$elsewhere")"
+check "earlier version: in the folder given" test -f "$elsewhere/$program"
+check "earlier version: nothing in the default folder" test ! -e "$default_folder"
 check "earlier version: listed as $earlier_version" \
     test "$(value DisplayVersion)" = "$earlier_version"
+check "earlier version: listed at the folder given" \
+    test "$(value InstallLocation)" = "$(windows_path "$elsewhere")"
 check "over the earlier version: installer exits with status 0" silently "$installer"
-check "over the earlier version: installed under Program Files" test -f "$folder/$program"
-check "over the earlier version: the earlier copy is gone, folder and all" test ! -e "$elsewhere"
+check "over the earlier version: the program where the earlier copy was" \
+    test -f "$elsewhere/$program"
+check "over the earlier version: its uninstaller there is version $version's" \
+    eval 'pe_details "$elsewhere/Uninstall.exe" | grep -qx "ProductVersion=$version"'
+check "over the earlier version: nothing in the default folder" test ! -e "$default_folder"
 check "over the earlier version: one copy" test "$(copies)" -eq 1
 check "over the earlier version: listed as $version" test "$(value DisplayVersion)" = "$version"
 check "over the earlier version: listed at its folder" \
-    test "$(value InstallLocation)" = "$(windows_path "$folder")"
+    test "$(value InstallLocation)" = "$(windows_path "$elsewhere")"
+
+# An uninstaller that reports success but leaves the program (as one does when the program
+# runs and it has no check of its own): the installer goes no further.
+cp "$folder/Uninstall.exe" "$work/Uninstall.exe"
+cp "$drive/windows/system32/rundll32.exe" "$folder/Uninstall.exe"
+before=$(machine_state)
+check "an old uninstaller that leaves the program: the installer, silently, ends non-zero" \
+    refuses_silently "$installer"
+check "an old uninstaller that leaves the program: the installer changed nothing" \
+    unchanged_since "$before"
+cp "$work/Uninstall.exe" "$folder/Uninstall.exe"
+
+# The earlier version over this one asks first, No by default; silently, it refuses.
+before=$(machine_state)
+check "the earlier version over this one, silently: ends non-zero" refuses_silently "$earlier"
+check "the earlier version over this one, silently: nothing changed" unchanged_since "$before"
+start_installer "$earlier"
+check "the earlier version over this one: asks before its pages" message_in_front
+xdotool key Return
+check "the earlier version over this one: No by default, ends non-zero" ended 2
+wineserver --wait
+check "the earlier version over this one, No: nothing changed" unchanged_since "$before"
+
+# With the installed program running, the installer and the uninstaller change nothing: the
+# silent ones end with a non-zero status, the installer's pages wait for it to be closed.
+(cd "$folder" && wine "./$program") >"$work/program.log" 2>&1 &
+app=$!
+pids+=($app)
+check "installed program: its window opens" window_appears "XP Calculator" 30
+running=$(machine_state)
+check "program running: the installer, silently, ends non-zero" \
+    refuses_beside_program "$installer"
+check "program running: the silent installer changed nothing" unchanged_since "$running"
+# Run in place (_?=), as an installer runs it, so that its status is its own: started as
+# the installed-programs list starts it, it hands over to a copy of itself and ends at once.
+check "program running: the uninstaller, silently, ends non-zero" \
+    refuses_beside_program "$folder/Uninstall.exe" "_?=$(windows_path "$folder")"
+check "program running: the silent uninstaller changed nothing" unchanged_since "$running"
+start_installer
+check "program running: the installer says so before its pages" message_in_front
+answer_message Escape # Cancel
+check "program running: Cancel ends the installer non-zero" ended 2
+check "program running: the installer, cancelled, changed nothing" unchanged_since "$running"
+start_installer
+check "program running, again: the installer says so" message_in_front
+wmctrl -ic "$(window_named "XP Calculator")"
+check "installed program: ends with exit status 0" \
+    eval 'wait_until 10 eval "! kill -0 $app 2>/dev/null" && wait_for $app'
+answer_message Return # Retry
+check "program closed, Retry: the pages open" wait_until 10 pages_in_front
+wait_until 2 settled "$(front)"
 
 # This version again, through its pages.
-start_installer
-check "pages: the installer's window opens" setup_in_front
+check "pages: the Welcome page shows the installer's own picture" side_picture_shown
+save_picture installer-welcome
 press Return # the welcome page
 save_picture installer-licence
 press Return # the licence page
 press Return # the folder
 press Return # the Start-menu folder: Install
-check "pages: the installation ends at the last page" wait_until 20 wizard_side
+check "pages: the installation ends at the last page, with the same picture" \
+    wait_until 20 side_picture_shown
+save_picture installer-finish
 xdotool key Return
 check "pages: the installer exits with status 0" ended 0
 wineserver --wait
@@ -204,14 +309,12 @@ for page in 0 1 2 3; do
     check "cancel at the ${names[page]} page: nothing changed" unchanged_since "$before"
 done
 
-# The installed program runs.
-(cd "$folder" && wine "./$program") >"$work/program.log" 2>&1 &
-app=$!
-pids+=($app)
-check "installed program: its window opens" window_appears "XP Calculator" 30
-wmctrl -ic "$(window_named "XP Calculator")"
-check "installed program: ends with exit status 0" \
-    eval 'wait_until 10 eval "! kill -0 $app 2>/dev/null" && wait_for $app'
+# NSIS gives the uninstaller the installer's record, so one description names both.
+uninstaller_details=$(pe_details "$folder/Uninstall.exe")
+check "uninstaller details: product $product" \
+    grep -qxF "ProductName=$product" <<<"$uninstaller_details"
+check "uninstaller details: described as Setup and Uninstall" \
+    grep -qxF "FileDescription=$product Setup and Uninstall" <<<"$uninstaller_details"
 
 # Removed with the installed-programs entry's uninstaller, silently, nothing remains.
 uninstaller=$(value UninstallString | tr -d '"')
@@ -221,12 +324,27 @@ check "uninstalled: the Start-menu folder" test ! -e "$menu_folder"
 check "uninstalled: the installed-programs entry" eval '! key_exists "$uninstall_key"'
 check "uninstalled: the maker's key" eval '! key_exists "$maker_key"'
 
+# Below Windows 10 the installer says so once and ends, silently with a non-zero status.
+wine winecfg -v win81 >/dev/null 2>&1
+wineserver --wait
+before=$(machine_state)
+check "Windows 8.1: the installer, silently, ends non-zero" refuses_silently "$installer"
+check "Windows 8.1: the silent installer changed nothing" unchanged_since "$before"
+start_installer
+check "Windows 8.1: the installer says so before its pages" message_in_front
+xdotool key Return
+check "Windows 8.1: after that one message the installer ends non-zero" ended 2
+wineserver --wait
+check "Windows 8.1: the installer changed nothing" unchanged_since "$before"
+
 # Properties > Details of the installer, and its icon: the program's own.
 details=$(PYTHONPATH=$here /usr/bin/python3 - "$installer" "$icon" <<'EOF'
+import re
 import sys
 
 import pefile
-from pe_resources import RT_ICON, ico_images, numeric_product_version, resources, version_strings
+from pe_resources import (RT_ICON, RT_MANIFEST, ico_images, numeric_product_version, resources,
+                          version_strings)
 
 pe = pefile.PE(sys.argv[1])
 for key, value in version_strings(pe).items():
@@ -234,6 +352,9 @@ for key, value in version_strings(pe).items():
 print("VIProductVersion=" + numeric_product_version(pe))
 images = {data for _, data in resources(pe, RT_ICON)}
 print(f"icon={'own' if all(image in images for image in ico_images(sys.argv[2])) else 'other'}")
+manifest = b"".join(data for _, data in resources(pe, RT_MANIFEST)).decode()
+print("dpiAware=" + ",".join(re.findall(r"<(?:\w+:)?dpiAware[^>]*>([^<]*)<", manifest)))
+print("supportedOS=" + ",".join(re.findall(r"supportedOS Id=\"([^\"]*)\"", manifest)))
 EOF
 )
 detail() { sed -n "s/^$1=//p" <<<"$details"; }
@@ -243,6 +364,11 @@ check "installer details: version $version" \
 check "installer details: made by Zorabin" test "$(detail CompanyName)" = Zorabin
 check "installer details: Copyright (C) 2026 Zorabin" \
     test "$(detail LegalCopyright)" = "Copyright (C) 2026 Zorabin"
+check "installer details: described as Setup and Uninstall" \
+    test "$(detail FileDescription)" = "$product Setup and Uninstall"
+check "installer manifest: DPI-aware (read $(detail dpiAware))" test "$(detail dpiAware)" = true
+check "installer manifest: Windows 10 and 11 alone (read $(detail supportedOS))" \
+    test "$(detail supportedOS)" = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
 check "installer details: numeric version ${version_commas//,/.}" \
     test "$(detail VIProductVersion)" = "${version_commas//,/.}"
 check "installer: the book-stack icon" test "$(detail icon)" = own

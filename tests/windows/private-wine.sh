@@ -11,6 +11,9 @@ use_private_wine() { # prefix folder, home folder: exports what Wine reads
 
 make_wine_prefix() { # makes WINEPREFIX and waits until Wine has finished with it
     wine wineboot --init >/dev/null 2>&1
+    # Debian's Wine 8 makes a prefix that reports Windows 7; the program and its installer
+    # need Windows 10.
+    wine winecfg -v win10 >/dev/null 2>&1
     wineserver --wait
     test -d "$WINEPREFIX/drive_c/windows/system32"
 }

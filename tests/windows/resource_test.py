@@ -4,7 +4,8 @@ application manifest, read back from the .exe's resources, and claims in its hea
 Windows version that Qt 6 needs and the loader's protections: a random load address with
 high entropy, and no code run from data pages.
 Usage: resource_test.py PROGRAM.exe PRODUCT_NAME INTERNAL_NAME VERSION VERSION_COMMAS
-                        COPYRIGHT"""
+                        COPYRIGHT ICON_256.png
+ICON_256.png is the 256 px icon the Linux desktop gets, which the Windows icon holds too."""
 import struct
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -13,7 +14,7 @@ import pefile
 
 from pe_resources import RT_GROUP_ICON, RT_ICON, RT_MANIFEST, resources, version_strings
 
-program, product, internal, version, commas, copyright = sys.argv[1:7]
+program, product, internal, version, commas, copyright, icon_256 = sys.argv[1:8]
 failures = 0
 
 
@@ -45,12 +46,18 @@ if groups:
     _, _, count = struct.unpack_from("<HHH", groups[0])
     # GRPICONDIRENTRY: width, height, colours, reserved, planes, bits per pixel, size, id
     entries = [struct.unpack_from("<BBBBHHIH", groups[0], 6 + 14 * i) for i in range(count)]
-    sizes = sorted(e[0] for e in entries)
-    check(f"icon images of 16 and 32 px (read {sizes})", sizes == [16, 32])
-    check("icon images in 16 colours", all(e[2] == 16 or e[5] == 4 for e in entries))
+    # A width of 0 stands for 256.
+    sizes = sorted(e[0] or 256 for e in entries)
+    check(f"icon images of 16, 32, 48 and 256 px (read {sizes})", sizes == [16, 32, 48, 256])
+    check("icon images up to 48 px in 16 colours",
+          all(e[2] == 16 and e[5] == 4 for e in entries if e[0]))
     check("each image is square", all(e[0] == e[1] for e in entries))
+    by_id = dict(resources(pe, RT_ICON))
+    large = [by_id.get(e[7], b"") for e in entries if e[0] == 0]
+    check("the 256 px image is the Linux desktop's 256 px icon, drawn at that size",
+          large == [open(icon_256, "rb").read()])
 images = list(resources(pe, RT_ICON))
-check(f"two icon images stored (read {len(images)})", len(images) == 2)
+check(f"four icon images stored (read {len(images)})", len(images) == 4)
 
 # Windows reads the manifest of a program from resource 1 of type RT_MANIFEST; a second one
 # would mean two disagreeing sources.
