@@ -2,7 +2,7 @@
 
 #include "appearance.h"
 #include "main_window.h"
-#include "taskbar_entry.h"
+#include "platform/taskbar_entry.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "no_desktop.h"
+#include "platform_choice.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
