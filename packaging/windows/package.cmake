@@ -92,8 +92,8 @@ add_custom_target(source_archive
     VERBATIM)
 
 # The licences' README names the Qt source, the source archive and the runtime's packages.
-set(licences_readme "${CMAKE_CURRENT_BINARY_DIR}/licences-readme.txt")
-configure_file(windows/licences-readme.txt "${licences_readme}" @ONLY)
+set(TOLVARK_LICENCES_README "${CMAKE_CURRENT_BINARY_DIR}/licences-readme.txt")
+configure_file(windows/licences-readme.txt "${TOLVARK_LICENCES_README}" @ONLY)
 
 find_program(TOLVARK_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 find_program(TOLVARK_MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)
@@ -106,7 +106,7 @@ set(PROGRAM \"$<TARGET_FILE:${TOLVARK_EXECUTABLE}>\")
 set(OUT \"${TOLVARK_DEPLOY_DIR}\")
 set(PLUGINS \"${plugins}\")
 set(SEARCH_DIRS \"$<TARGET_FILE_DIR:Qt6::Core>;${runtime_dirs}\")
-set(NOTICES \"${licences_readme}=README.txt;\
+set(NOTICES \"${TOLVARK_LICENCES_README}=README.txt;\
 ${qt_notices}=Qt;${runtime_notices}\")
 set(OBJDUMP \"${TOLVARK_MINGW_OBJDUMP}\")
 set(STRIP \"${TOLVARK_MINGW_STRIP}\")
@@ -117,7 +117,7 @@ add_custom_command(OUTPUT "${deploy_stamp}"
     COMMAND ${CMAKE_COMMAND} -DCONFIG=${CMAKE_CURRENT_BINARY_DIR}/deploy-config.cmake
             -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/deploy.cmake
     COMMAND ${CMAKE_COMMAND} -E touch "${deploy_stamp}"
-    DEPENDS ${TOLVARK_EXECUTABLE} windows/deploy.cmake "${licences_readme}"
+    DEPENDS ${TOLVARK_EXECUTABLE} windows/deploy.cmake "${TOLVARK_LICENCES_README}"
             "${CMAKE_CURRENT_BINARY_DIR}/deploy-config.cmake"
     COMMENT "Filling the deployment folder ${TOLVARK_DEPLOY_DIR}"
     VERBATIM)
