@@ -98,7 +98,7 @@ windows-package: windows
 # zone, compared byte for byte: the .deb, and with the cached Windows Qt the deployment
 # folder, the zip, the installer and the source archive. Not part of `make test`.
 # QT=1: each build also builds its own Windows Qt from the source archive, with JOBS jobs
-# (about 25 minutes more with JOBS=8 on 15 cores).
+# (about 16 minutes in all with JOBS=8 on 15 cores).
 reproducible: deps
 	@scripts/install-deps package reproducible
 	@if scripts/windows/build-qt --check; then scripts/install-deps windows; fi
