@@ -104,18 +104,22 @@ windows-test: windows
 	ctest --preset windows -j $(JOBS)
 
 # The NSIS installer and the zip of the deployment folder, in build/windows; signed when
-# TOLVARK_SIGN_PKCS12 and TOLVARK_SIGN_PASSWORD_FILE are set (see docs/signing.md).
+# TOLVARK_SIGN_PKCS12 and TOLVARK_SIGN_PASSWORD_FILE are set (see docs/signing.md). Beside
+# them the source archive, the corresponding source that is published with them.
 windows-package: windows
 	cmake --build --preset windows --parallel $(JOBS) --target sign_deployment
 	cd build/windows && cpack
+	cmake --build --preset windows --target source_archive
 
 # Two builds of this commit, from clean clones that differ in folder, time, umask and time
 # zone, compared byte for byte: the .deb, and with the cached Windows Qt the deployment
-# folder, the zip and the installer. Not part of `make test`.
+# folder, the zip, the installer and the source archive. Not part of `make test`.
+# QT=1: each build also builds its own Windows Qt from the source archive, with JOBS jobs
+# (about 16 minutes in all with JOBS=8 on 15 cores).
 reproducible: deps
 	@scripts/install-deps package reproducible
 	@if scripts/windows/build-qt --check; then scripts/install-deps windows; fi
-	scripts/reproducible
+	JOBS=$(JOBS) scripts/reproducible $(if $(QT),--qt)
 
 clean:
 	rm -rf build

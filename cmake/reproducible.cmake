@@ -1,7 +1,8 @@
 # Two builds of one commit ship the same bytes. Every date stamped into a package is the
 # source's own: SOURCE_DATE_EPOCH when the configuring caller sets it, else the commit's
-# date, else (a source tree without git) the release date's noon, UTC. It is written into the steps
-# that need it, so the builder's environment, clock and time zone do not leak in.
+# date, else (a source tree without git) the date git archive wrote into it, else the
+# release date's noon, UTC. It is written into the steps that need it, so the builder's
+# environment, clock and time zone do not leak in.
 # Included by the top CMakeLists.txt before the packaging is set up.
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
@@ -27,6 +28,12 @@ else()
             if(EXISTS "${head_log}")
                 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${head_log}")
             endif()
+        endif()
+    endif()
+    if(TOLVARK_SOURCE_DATE_EPOCH STREQUAL "")
+        include("${CMAKE_CURRENT_LIST_DIR}/archive-date.cmake")
+        if(TOLVARK_ARCHIVE_COMMIT_DATE MATCHES "^[0-9]+$")
+            set(TOLVARK_SOURCE_DATE_EPOCH "${TOLVARK_ARCHIVE_COMMIT_DATE}")
         endif()
     endif()
     if(TOLVARK_SOURCE_DATE_EPOCH STREQUAL "")

@@ -4,7 +4,7 @@
 
 # The program's licence and those of what comes with it, shown as information with a Next
 # button (see installer.nsh.in).
-set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_LIST_DIR}/licences-readme.txt")
+set(CPACK_RESOURCE_FILE_LICENSE "${TOLVARK_LICENCES_README}")
 # CPack's own removal runs the old uninstaller before the first page, so that a cancel
 # afterwards leaves that uninstaller behind alone; installer.nsh removes an installed copy
 # once Install is pressed.

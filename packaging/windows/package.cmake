@@ -6,10 +6,14 @@ target_link_options(${TOLVARK_EXECUTABLE} PRIVATE $<$<CONFIG:Release>:-s>)
 
 set(TOLVARK_DEPLOY_DIR "${PROJECT_BINARY_DIR}/deploy")
 
-# The MinGW runtime DLLs lie where the compiler finds them.
+# The MinGW runtime DLLs lie where the compiler finds them. Their notices are the copyright
+# files of the Debian packages that hold them, with the licence texts these name copied
+# beside them: a Windows machine has no /usr/share/common-licenses.
 set(runtime_dirs "")
+set(runtime_owners "")
 set(runtime_notices "")
-foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+set(runtime_notice_dir "${CMAKE_CURRENT_BINARY_DIR}/runtime-notices")
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
     file(REAL_PATH "${path}" path)
@@ -18,18 +22,50 @@ foreach(dll libstdc++-6.dll libwinpthread-1.dll)
     endif()
     get_filename_component(dir "${path}" DIRECTORY)
     list(APPEND runtime_dirs "${dir}")
-    # Its notice is the Debian package's copyright file.
     execute_process(COMMAND dpkg-query -S "${path}" OUTPUT_VARIABLE owner
                     OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE found)
     if(NOT found EQUAL 0)
         message(FATAL_ERROR "no Debian package owns ${path}, so its licence is unknown")
     endif()
     string(REGEX REPLACE ":.*" "" owner "${owner}")
-    list(APPEND runtime_notices "/usr/share/doc/${owner}/copyright=MinGW-w64/${owner}.copyright")
+    list(APPEND runtime_owners "${owner}")
+    list(APPEND runtime_dlls_${owner} "${dll}")
+endforeach()
+list(REMOVE_DUPLICATES runtime_dirs)
+list(REMOVE_DUPLICATES runtime_owners)
+set(TOLVARK_WINDOWS_RUNTIME_DIRS "${runtime_dirs}")
+# For the licences' README: each package with its Debian version and the DLLs it gives.
+set(TOLVARK_MINGW_RUNTIME_PACKAGES "")
+set(TOLVARK_MINGW_RUNTIME_VERSIONS "")
+foreach(owner IN LISTS runtime_owners)
+    execute_process(COMMAND dpkg-query -W "-f=\${Version}" "${owner}"
+                    OUTPUT_VARIABLE version COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" "${owner}"
+                    OUTPUT_VARIABLE source_package COMMAND_ERROR_IS_FATAL ANY)
+    list(APPEND TOLVARK_MINGW_RUNTIME_VERSIONS "${owner} ${version}")
+    string(REPLACE ";" ", " dlls "${runtime_dlls_${owner}}")
+    string(APPEND TOLVARK_MINGW_RUNTIME_PACKAGES
+           "\n  ${owner} ${version}\n    (Debian source package ${source_package}): ${dlls}")
+    file(READ "/usr/share/doc/${owner}/copyright" text)
+    string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9+]" references "${text}")
+    # Longest first, so that replacing .../GPL leaves .../GPL-3 whole.
+    list(REMOVE_DUPLICATES references)
+    list(SORT references ORDER DESCENDING)
+    foreach(reference IN LISTS references)
+        # GPL and LGPL are links to the latest version; the notice names the text itself.
+        file(REAL_PATH "${reference}" licence)
+        get_filename_component(name "${licence}" NAME)
+        string(REPLACE "${reference}" "licences/MinGW-w64/${name}.txt" text "${text}")
+        list(APPEND runtime_notices "${licence}=MinGW-w64/${name}.txt")
+    endforeach()
+    file(WRITE "${runtime_notice_dir}/${owner}.copyright" "\
+The Debian package ${owner}'s copyright file. The licence texts it
+names are in this folder, licences/MinGW-w64/, each as NAME.txt.
+
+${text}")
+    list(APPEND runtime_notices "${runtime_notice_dir}/${owner}.copyright=MinGW-w64/${owner}.copyright")
 endforeach()
 list(REMOVE_DUPLICATES runtime_notices)
-list(REMOVE_DUPLICATES runtime_dirs)
-set(TOLVARK_WINDOWS_RUNTIME_DIRS "${runtime_dirs}")
 
 # Qt's own licence and its bundled libraries' notices, gathered when this Qt was built.
 set(qt_notices "${QT6_INSTALL_PREFIX}/notices")
@@ -40,6 +76,27 @@ endif()
 
 # The program's own licence, first in the licences folder's README.
 set(tolvark_licence "${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt")
+
+# The exact Debian source files this Qt was built from, for the source archive that is
+# published with the packages.
+include(${PROJECT_SOURCE_DIR}/cmake/windows-qt.cmake)
+string(REGEX REPLACE "^[0-9]+:" "" dsc_version "${TOLVARK_QT_SOURCE_VERSION}")
+set(TOLVARK_QT_DSC "${QT6_INSTALL_PREFIX}/source/${TOLVARK_QT_SOURCE_PACKAGE}_${dsc_version}.dsc")
+if(NOT EXISTS "${TOLVARK_QT_DSC}")
+    message(FATAL_ERROR "${TOLVARK_QT_DSC} is missing: build the Windows Qt of "
+                        "${TOLVARK_QT_SOURCE_PACKAGE} ${TOLVARK_QT_SOURCE_VERSION} with "
+                        "scripts/windows/build-qt, which keeps its source files")
+endif()
+set(TOLVARK_SOURCE_ARCHIVE "${TOLVARK_EXECUTABLE}-${TOLVARK_VERSION}-source.tar.xz")
+add_custom_target(source_archive
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/windows/source-archive
+            "${PROJECT_BINARY_DIR}/${TOLVARK_SOURCE_ARCHIVE}" "${TOLVARK_QT_DSC}"
+    COMMENT "Writing the source archive ${TOLVARK_SOURCE_ARCHIVE}"
+    VERBATIM)
+
+# The licences' README names the Qt source, the source archive and the runtime's packages.
+set(TOLVARK_LICENCES_README "${CMAKE_CURRENT_BINARY_DIR}/licences-readme.txt")
+configure_file(windows/licences-readme.txt "${TOLVARK_LICENCES_README}" @ONLY)
 
 find_program(TOLVARK_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 find_program(TOLVARK_MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)
@@ -52,7 +109,7 @@ set(PROGRAM \"$<TARGET_FILE:${TOLVARK_EXECUTABLE}>\")
 set(OUT \"${TOLVARK_DEPLOY_DIR}\")
 set(PLUGINS \"${plugins}\")
 set(SEARCH_DIRS \"$<TARGET_FILE_DIR:Qt6::Core>;${runtime_dirs}\")
-set(NOTICES \"${CMAKE_CURRENT_SOURCE_DIR}/windows/licences-readme.txt=README.txt;\
+set(NOTICES \"${TOLVARK_LICENCES_README}=README.txt;\
 ${tolvark_licence}=GPL-3.0-or-later.txt;${qt_notices}=Qt;${runtime_notices}\")
 set(OBJDUMP \"${TOLVARK_MINGW_OBJDUMP}\")
 set(STRIP \"${TOLVARK_MINGW_STRIP}\")
@@ -63,7 +120,7 @@ add_custom_command(OUTPUT "${deploy_stamp}"
     COMMAND ${CMAKE_COMMAND} -DCONFIG=${CMAKE_CURRENT_BINARY_DIR}/deploy-config.cmake
             -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/deploy.cmake
     COMMAND ${CMAKE_COMMAND} -E touch "${deploy_stamp}"
-    DEPENDS ${TOLVARK_EXECUTABLE} windows/deploy.cmake windows/licences-readme.txt
+    DEPENDS ${TOLVARK_EXECUTABLE} windows/deploy.cmake "${TOLVARK_LICENCES_README}"
             "${tolvark_licence}"
             "${CMAKE_CURRENT_BINARY_DIR}/deploy-config.cmake"
     COMMENT "Filling the deployment folder ${TOLVARK_DEPLOY_DIR}"

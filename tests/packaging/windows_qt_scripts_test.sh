@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# scripts/windows/build-qt and apt-source, with stand-ins for cmake and apt-get: one Qt build
-# at a time, a failed step's log shown, and a second source fetch listing each source once.
+# scripts/windows/build-qt and apt-source, with stand-ins for cmake and apt-get: a build from
+# a source archive, offline, with the source package's date and neutral paths; a source file
+# that is not the .dsc's refused; one Qt build at a time, a failed step's log shown, and a
+# second source fetch listing each source once.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 source "$repo/tests/checks.sh"
@@ -17,6 +19,8 @@ case $1 in
 --install) echo "cannot write the stand-in prefix"; exit 1 ;;
 esac
 echo "$RUN" >>"$STUB/configured"
+printf '%s\n' "$@" >"$STUB/configure.args"
+echo "$SOURCE_DATE_EPOCH" >"$STUB/configure.epoch"
 while [ -e "$STUB/hold" ]; do sleep 0.1; done
 STUB
 # Stands in for apt-get: notes its arguments, fetches nothing.
@@ -28,12 +32,49 @@ at_exit() { rm -f "$work/hold"; wait; }
 build_qt=$repo/scripts/windows/build-qt
 prefix=$("$build_qt" --prefix)
 check "the prefix is in the cache folder given" test "$(dirname "$prefix")" = "$work/cache/tolvark"
-# A source folder already there, so nothing is fetched.
-mkdir -p "$prefix.work/src/qt6-base-stand-in"
+
+# A stand-in for the Debian source package, of the revision build-qt builds, packed the way
+# the program's source archive packs it.
+revision=$(sed -n 's/^set(TOLVARK_QT_SOURCE_VERSION \(.*\))$/\1/p' "$repo/cmake/windows-qt.cmake")
+upstream=${revision%-*}
+package=$work/archive/program-source/qt6-base
+tree=$work/package/qt6-base-$upstream
+mkdir -p "$tree" "$package"
+echo "stand-in" >"$tree/README"
+tar -C "$work/package" -cJf "$work/package/qt6-base_$upstream.orig.tar.xz" "qt6-base-$upstream"
+mkdir -p "$tree/debian/source"
+echo "3.0 (quilt)" >"$tree/debian/source/format"
+printf 'Source: qt6-base\nMaintainer: Nobody <nobody@example.org>\n\nPackage: qt6-base-stand-in\nArchitecture: all\nDescription: stand-in\n stand-in\n' \
+    >"$tree/debian/control"
+changelog_date="Sun, 28 May 2023 10:41:24 +0200"
+printf 'qt6-base (%s) unstable; urgency=medium\n\n  * Stand-in.\n\n -- Nobody <nobody@example.org>  %s\n' \
+    "$revision" "$changelog_date" >"$tree/debian/changelog"
+(cd "$work/package" && dpkg-source -q -b "qt6-base-$upstream") >/dev/null 2>&1
+cp "$work/package"/qt6-base_* "$package/"
+archive=$work/program-source.tar.xz
+tar -C "$work/archive" -cJf "$archive" program-source
+
+# One with an .orig.tar.xz other than its .dsc's, into a cache of its own, is refused.
+cp -r "$work/archive" "$work/tampered"
+printf 'x' >>"$(ls "$work/tampered/program-source/qt6-base"/*.orig.tar.xz)"
+status=0
+XDG_CACHE_HOME=$work/tampered-cache RUN=tampered "$build_qt" --source "$work/tampered" \
+    >/dev/null 2>"$work/tampered.err" || status=$?
+check "a source file other than the .dsc's fails the run (status $status)" test "$status" -ne 0
+check "the failure names the file" grep -q "orig.tar.xz is not the file" "$work/tampered.err"
+check "nothing is configured from it" test ! -e "$work/configured"
 
 # A failing install shows the end of its log.
 status=0
-RUN=alone "$build_qt" >/dev/null 2>"$work/alone.err" || status=$?
+RUN=alone "$build_qt" --source "$archive" >/dev/null 2>"$work/alone.err" || status=$?
+src=$prefix.work/src/qt6-base-$upstream
+check "--source builds with no fetch" test ! -e "$work/apt-get.calls"
+check "--source configures its unpacked tree" grep -qx "$src" "$work/configure.args"
+check "the build's date is the source package's" \
+    test "$(cat "$work/configure.epoch")" = "$(date -u -d "$changelog_date" +%s)"
+check "the source and build folders are mapped to neutral names" grep -qx -- \
+    "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$src=qt6-base-${upstream%%+*} -ffile-prefix-map=$prefix.work/build=qt6-base-build" \
+    "$work/configure.args"
 check "a failed install fails the run (status $status)" test "$status" -eq 1
 check "a failed install shows its log's end" grep -q "cannot write the stand-in prefix" "$work/alone.err"
 check "a failed install names its log" grep -qF "install failed; see $prefix.work/install.log" \

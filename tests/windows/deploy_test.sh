@@ -3,12 +3,19 @@
 # DLLs and plugins beside it import, followed through their imports, is in the folder or is
 # one of Windows' own. It holds the plugins the program loads and no others, a stripped
 # GUI-subsystem program, and the licences: the program's own first, then those of what
-# comes with it.
-# Usage: deploy_test.sh DEPLOY_DIR PROGRAM.exe COPYRIGHT
+# comes with it, which name the source archive and the packages the DLLs came from and point
+# only at files that ship. No file holds a path of the machine that built it.
+# Usage: deploy_test.sh DEPLOY_DIR PROGRAM.exe COPYRIGHT SOURCE_ARCHIVE "QT_PACKAGE VERSION"
+#            "RUNTIME_PACKAGE VERSION|..." BUILD_PATH...
 set -uo pipefail
 deploy=$1
 program=$2
 copyright=$3
+source_archive=$4
+qt_source=$5
+IFS='|' read -r -a runtime_packages <<<"$6"
+shift 6
+build_paths=("$@")
 source "$(dirname "$0")/../checks.sh"
 
 # Windows' own DLLs, which every installation has (the api-ms-win-* names are its API sets).
@@ -92,5 +99,28 @@ done
 check "licences: the MinGW runtime's copyright files" \
     eval 'grep -qi "GCC RUNTIME LIBRARY EXCEPTION" "$licences"/MinGW-w64/*.copyright.txt &&
           grep -qi "winpthreads" "$licences"/MinGW-w64/*.copyright.txt'
+readme=$licences/README.txt
+for named in "$source_archive" "$qt_source" scripts/windows/build-qt cmake/mingw-w64-x86_64.cmake \
+             "${runtime_packages[@]}"; do
+    check "licences: README.txt names $named" grep -qF "$named" "$readme"
+done
+# A Windows machine has no /usr/share/common-licenses: what the notices name is beside them.
+debian_paths=$(grep -rlF /usr/share/common-licenses "$licences")
+check "licences: no notice points at /usr/share/common-licenses${debian_paths:+ (found in ${debian_paths//$'\n'/, })}" \
+    test -z "$debian_paths"
+referenced=$(grep -rhoE 'licences/MinGW-w64/[A-Za-z0-9.+-]+\.txt' "$licences" | sort -u)
+check "licences: the runtime's notices name their licence texts" test -n "$referenced"
+for reference in $referenced; do
+    check "licences: $reference, which a notice names, ships" test -s "$deploy/$reference"
+done
+check "licences: the GPL version 3 that the GCC runtime's exception builds on" \
+    eval 'grep -q "Version 3, 29 June 2007" "$licences/MinGW-w64/GPL-3.txt"'
+
+# Neither the cache the Qt was built in nor the builder's folders and home ship.
+for path in "${build_paths[@]}"; do
+    holding=$(grep -rlaF -- "$path" "$deploy" | sed "s|^$deploy/||")
+    check "no file holds the build path $path${holding:+ (found in ${holding//$'\n'/, })}" \
+        test -z "$holding"
+done
 echo "size: $(du -sk "$deploy" | cut -f1) KiB"
 finish_checks
