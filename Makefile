@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 180
 FUZZ_TARGETS := fuzz_number_text fuzz_calculate
 
 .PHONY: all deps build build-release run test package install-package sanitize fuzz bench clean \
-        windows-deps windows windows-test windows-package reproducible
+        windows-deps windows windows-test windows-package reproducible lint
 
 all: build-release
 
@@ -68,6 +68,17 @@ fuzz:
 	        $$work fuzz/corpus/$$name 2>&1 | grep -E '^(Done|stat::number_of_executed_units|==|SUMMARY|#[0-9]+ +(DONE|INITED))' ; \
 	    test $${PIPESTATUS[0]} -eq 0; \
 	done
+
+# clazy and clang-tidy over the program's own sources, the Windows-only ones too where the
+# Windows Qt is built; fails on any report.
+lint: build
+	@set -e; if scripts/windows/build-qt --check; then \
+	    scripts/install-deps windows; \
+	    cmake --preset windows -DCMAKE_PREFIX_PATH="$$(scripts/windows/build-qt --prefix)" >/dev/null; \
+	    scripts/lint build/dev build/windows; \
+	else \
+	    scripts/lint build/dev; \
+	fi
 
 # Speed and memory figures; nothing here fails. The figures come one at a time.
 bench: deps

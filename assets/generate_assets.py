@@ -419,27 +419,6 @@ def write_ico(path, images):
     path.write_bytes(out.getvalue())
 
 
-# The sizes the program itself shows (16 and 32 px, and 64 and 128 px on dense screens);
-# the rest serve the desktop's menus and software centres.
-RUNTIME_ICON_SIZES = (16, 32, 64, 128)
-
-
-def write_xpm(path, image):
-    """The icon as XPM, which Qt decodes itself: the program's window icon then needs no PNG
-    decoder at start-up. One character a colour, a space for transparency."""
-    used = sorted({p[:3] for p in image.getdata() if p[3]}, key=COLOURS.index)
-    keys = {colour: "abcdefghijklmnop"[COLOURS.index(colour)] for colour in used}
-    name = path.stem.replace("-", "_")
-    lines = [f"{image.width} {image.height} {len(used) + 1} 1", "  c None"]
-    lines += [f"{keys[c]} c #{c[0]:02x}{c[1]:02x}{c[2]:02x}" for c in used]
-    pixels = list(image.getdata())
-    for y in range(image.height):
-        row = pixels[y * image.width:(y + 1) * image.width]
-        lines.append("".join(keys[p[:3]] if p[3] else " " for p in row))
-    body = ",\n".join(f'"{line}"' for line in lines)
-    path.write_text(f"/* XPM */\nstatic const char *{name}[] = {{\n{body}\n}};\n")
-
-
 def draw_icons():
     small, large = icon_image(ICON_16), icon_image(ICON_32)
     icons = HERE / "icons"
@@ -447,15 +426,11 @@ def draw_icons():
     drawn = {}
     small.save(icons / "book-stack-16.png", optimize=True)
     large.save(icons / "book-stack-32.png", optimize=True)
-    write_xpm(icons / "book-stack-16.xpm", small)
-    write_xpm(icons / "book-stack-32.xpm", large)
     # Larger sizes for dense screens, menus and software centres, each drawn at its own size.
     for size in LARGE_ICON_SIZES:
         image = draw_book_stack(size)
         check_icon_colours(image)
         (icons / f"book-stack-{size}.png").write_bytes(png_bytes(image))
-        if size in RUNTIME_ICON_SIZES:
-            write_xpm(icons / f"book-stack-{size}.xpm", image)
         drawn[size] = image
     # Explorer's lists and tiles ask for 48 and 256 px, which it would otherwise enlarge
     # from the 32 px picture.

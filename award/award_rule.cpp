@@ -31,17 +31,24 @@ constexpr std::array<GapRow, 15> gapTable{{
     {-7, 3600},
 }};
 
+// What a fixed total looks at: the challenge rating as typed, the level after its floor.
+// One record, so that the two numbers cannot be passed the wrong way round.
+struct Encounter {
+    double challengeRating;
+    double effectiveLevel;
+};
+
 struct FixedTotal {
-    bool (*applies)(double challengeRating, double effectiveLevel);
+    bool (*applies)(const Encounter& encounter);
     double rawTotal;
 };
 
 // Tested in this order; they exclude each other by challenge rating.
 constexpr std::array<FixedTotal, 4> fixedTotals{{
-    {[](double cr, double level) { return level == 4 && cr == 7; }, 3200},
-    {[](double cr, double level) { return level == 4 && cr == 9; }, 6400},
-    {[](double cr, double level) { return level == 4 && cr == 11; }, 12800},
-    {[](double cr, double level) { return cr == 1 && level < 7; }, 300},
+    {[](const Encounter& e) { return e.effectiveLevel == 4 && e.challengeRating == 7; }, 3200},
+    {[](const Encounter& e) { return e.effectiveLevel == 4 && e.challengeRating == 9; }, 6400},
+    {[](const Encounter& e) { return e.effectiveLevel == 4 && e.challengeRating == 11; }, 12800},
+    {[](const Encounter& e) { return e.challengeRating == 1 && e.effectiveLevel < 7; }, 300},
 }};
 
 constexpr double levelFloor = 3;
@@ -105,7 +112,7 @@ AwardResult computeAward(const AwardInput& input) {
         result.rawTotal = 0;
 
     for (const FixedTotal& fixed : fixedTotals)
-        if (fixed.applies(input.challengeRating, result.effectiveLevel))
+        if (fixed.applies({input.challengeRating, result.effectiveLevel}))
             result.rawTotal = fixed.rawTotal;
 
     result.totalXp = std::floor(result.rawTotal);

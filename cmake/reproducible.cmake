@@ -1,8 +1,8 @@
 # Two builds of one commit ship the same bytes. Every date stamped into a package is the
 # source's own: SOURCE_DATE_EPOCH when the configuring caller sets it, else the commit's
 # date, else (a source tree without git) the date git archive wrote into it, else the
-# changelog's. It is written into the steps that need it, so the builder's environment,
-# clock and time zone do not leak in.
+# release date's noon, UTC. It is written into the steps that need it, so the builder's
+# environment, clock and time zone do not leak in.
 # Included by the top CMakeLists.txt before the packaging is set up.
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
@@ -37,14 +37,15 @@ else()
         endif()
     endif()
     if(TOLVARK_SOURCE_DATE_EPOCH STREQUAL "")
-        file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in" signature
-             REGEX "^ -- " LIMIT_COUNT 1)
-        string(REGEX REPLACE "^ -- .*>  " "" changelog_date "${signature}")
-        execute_process(COMMAND date -u -d "${changelog_date}" +%s
+        execute_process(COMMAND date -u -d "${TOLVARK_RELEASE_DATE} 12:00" +%s
                         OUTPUT_VARIABLE TOLVARK_SOURCE_DATE_EPOCH
                         OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     endif()
 endif()
+# The changelog's signature line names the release day in RFC 2822's form.
+execute_process(COMMAND date -u -d "${TOLVARK_RELEASE_DATE} 12:00" -R
+                OUTPUT_VARIABLE TOLVARK_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
 if(NOT TOLVARK_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${TOLVARK_SOURCE_DATE_EPOCH}\", not seconds "
                         "since 1970")

@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "platform/startup.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "main_window.h"
-#include "startup.h"
+#include "platform/startup.h"
 
 #include <QAbstractButton>
 #include <QImage>

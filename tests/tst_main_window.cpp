@@ -1,7 +1,7 @@
 #include "appearance.h"
 #include "input_error_report.h"
 #include "main_window.h"
-#include "startup.h"
+#include "platform/startup.h"
 #include "program.h"
 
 #include <QApplication>

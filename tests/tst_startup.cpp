@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorabin
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "no_desktop.h"
+#include "platform/platform_choice.h"
 
 #include <QDir>
 #include <QFile>

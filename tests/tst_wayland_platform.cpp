@@ -1,4 +1,4 @@
-#include "wayland_platform.h"
+#include "platform/platform_choice.h"
 
 #include <QTest>
 

@@ -2,8 +2,9 @@
 
 #include "appearance.h"
 #include "main_window.h"
-#include "taskbar_entry.h"
+#include "platform/taskbar_entry.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -12,17 +13,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 
 #include <array>
 
 using appearance::twips;
 
 namespace {
-
-// At most one About window is open at a time. A closed one may linger, hidden, until its
-// deferred deletion; it no longer counts.
-QPointer<AboutWindow> theAboutWindow;
 
 // The contact address, there to be copied into a mail program. A double-click selects all of
 // it, where a label's own would select one word (its dots and "@" end words), and its context
@@ -137,8 +133,6 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
     unloaded_ = true;
     // From here on a click on "About Tolvark..." opens a fresh window, even before this
     // one is deleted.
-    if (theAboutWindow == this)
-        theAboutWindow = nullptr;
     disconnect(&mainWindow_, &MainWindow::reachedWhileDisabled, this, &AboutWindow::bringToFront);
     // The calculator is activated while this window still has the foreground: once it is
     // hidden, Windows hands the foreground to whichever window lies below, and then no
@@ -149,19 +143,28 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
 }
 
 void openAbout(MainWindow& mainWindow) {
-    if (!theAboutWindow) {
-        theAboutWindow = new AboutWindow(mainWindow);
-        appearance::centreOnScreen(*theAboutWindow);
+    AboutWindow* about = currentAboutWindow();
+    if (!about) {
+        about = new AboutWindow(mainWindow);
+        appearance::centreOnScreen(*about);
         // The taskbar state must be on the native window before it is first mapped.
-        theAboutWindow->winId();
-        keepOutOfTaskbar(*theAboutWindow->windowHandle());
+        about->winId();
+        keepOutOfTaskbar(*about->windowHandle());
     }
-    theAboutWindow->show();
-    theAboutWindow->raise();
-    theAboutWindow->activateWindow();
+    about->show();
+    about->raise();
+    about->activateWindow();
     mainWindow.setMainEnabled(false);
 }
 
 AboutWindow* currentAboutWindow() {
-    return theAboutWindow;
+    // The application keeps the list of windows: at most one About window in it has not
+    // been closed. A closed one may linger, hidden, until its deferred deletion.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        auto* about = qobject_cast<AboutWindow*>(window);
+        if (about && !about->hasUnloaded())
+            return about;
+    }
+    return nullptr;
 }

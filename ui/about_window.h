@@ -17,6 +17,9 @@ public:
     // Brings the window back in front of everything, restoring it if it was minimized.
     void bringToFront();
 
+    // Closed: the calculator has control again, though the window may not be deleted yet.
+    bool hasUnloaded() const { return unloaded_; }
+
 protected:
     // The Unload: hands control back to the calculator.
     void closeEvent(QCloseEvent* event) override;

@@ -10,11 +10,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
-#include <optional>
 
 // The pictures are linked from a library; referencing them keeps the linker from dropping
 // them. Qt's macro must stand outside any namespace.
@@ -94,24 +94,12 @@ QFont font(const char* family, qreal pointSize, bool bold) {
     return f;
 }
 
-namespace {
-
-// Made for the first window that shows it, and released with the application: a pixmap
-// belongs to the application's graphics system, not among the statics destroyed after it.
-std::optional<QPixmap> parchmentPicture;
-
-void releaseParchment() {
-    parchmentPicture.reset();
-}
-
-} // namespace
-
-const QPixmap& parchment(QSize shown) {
-    if (!parchmentPicture) {
-        parchmentPicture.emplace();
-        qAddPostRoutine(releaseParchment);
-    }
-    QPixmap& picture = *parchmentPicture;
+QPixmap parchment(QSize shown) {
+    // Kept in the application's pixmap cache, which both windows share and which goes with
+    // the application's graphics system.
+    const QString key = QStringLiteral("tolvark-parchment");
+    QPixmap picture;
+    QPixmapCache::find(key, &picture);
     const QSize needed = picture.size().expandedTo(shown);
     if (picture.size() != needed) {
         loadResources();
@@ -123,6 +111,7 @@ const QPixmap& parchment(QSize shown) {
         reader.setAutoDetectImageFormat(false);
         reader.setClipRect(QRect(QPoint(0, 0), needed));
         picture = QPixmap::fromImage(reader.read());
+        QPixmapCache::insert(key, picture);
     }
     return picture;
 }
@@ -130,15 +119,9 @@ const QPixmap& parchment(QSize shown) {
 QIcon bookStackIcon() {
     loadResources();
     QIcon icon;
-    // The larger pictures serve dense screens only; each costs more to decode than the two
-    // small ones together.
-    const bool dense = qApp && qApp->devicePixelRatio() > 1;
-    for (int size : {16, 32, 64, 128}) {
-        if (size > 32 && !dense)
-            break;
-        // XPM, which Qt decodes itself: a PNG would page in libpng and zlib at start-up.
+    for (int size : {16, 32}) {
         // Naming the format keeps Qt from asking every image plugin.
-        QImageReader reader(QStringLiteral(":/assets/icons/book-stack-%1.xpm").arg(size), "XPM");
+        QImageReader reader(QStringLiteral(":/assets/icons/book-stack-%1.png").arg(size), "PNG");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }

@@ -2,12 +2,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QRect>
 
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPixmap;
 class QWidget;
 class QIcon;
 
@@ -33,10 +33,10 @@ QFont applicationFont();
 
 // The parchment's top-left corner, at least `shown` in size: only that part of it is ever
 // shown. Decoded again only when a larger part is asked for.
-const QPixmap& parchment(QSize shown);
+QPixmap parchment(QSize shown);
 
-// The book-stack icon, the program's own, at the sizes this screen draws it in. Set it
-// once, on the application: every window shows it.
+// The book-stack icon, the program's own, in its 16 and 32 pixel pictures. Set it once,
+// on the application: every window shows it.
 QIcon bookStackIcon();
 
 // Black (or `colour`) text on the parchment, whatever the desktop's colour scheme.

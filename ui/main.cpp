@@ -1,7 +1,7 @@
 #include "main_window.h"
+#include "platform/shutdown.h"
+#include "platform/startup.h"
 #include "program.h"
-#include "shutdown.h"
-#include "startup.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -206,21 +206,26 @@ MainWindow::MainWindow(const QLocale& locale, QWidget* parent)
         textBoxes_[index(entry.field)] = box;
     }
 
-    auto makeButton = [&](const char* name, const char* text, const QFont& font, QRect place) {
-        auto* button = new QPushButton(text, canvas);
-        button->setObjectName(name);
+    struct ButtonEntry {
+        const char* name;
+        const char* text;
+        QRect place;
+    };
+    auto makeButton = [&](const ButtonEntry& entry, const QFont& font) {
+        auto* button = new QPushButton(entry.text, canvas);
+        button->setObjectName(entry.name);
         button->setFont(font);
-        button->setGeometry(place);
+        button->setGeometry(entry.place);
         // Neither is a default button: Enter runs nothing in this window.
         button->setAutoDefault(false);
         return button;
     };
     QPushButton* cmdCalculate =
-        makeButton("cmdCalculate", "Calculate XP", appearance::font("Arial", 8.25, true),
-                   twips(960, 1320, 1695, 255));
+        makeButton({"cmdCalculate", "Calculate XP", twips(960, 1320, 1695, 255)},
+                   appearance::font("Arial", 8.25, true));
     cmdCalculate->setToolTip("Click to Calculate XP Gained");
     QPushButton* cmdAbout =
-        makeButton("cmdAbout", "About Tolvark...", bold, twips(960, 2400, 1695, 255));
+        makeButton({"cmdAbout", "About Tolvark...", twips(960, 2400, 1695, 255)}, bold);
 
     struct LabelEntry {
         const char* name;

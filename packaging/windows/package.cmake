@@ -101,7 +101,7 @@ configure_file(windows/licences-readme.txt "${TOLVARK_LICENCES_README}" @ONLY)
 find_program(TOLVARK_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 find_program(TOLVARK_MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)
 # The Windows platform, the JPEG reader for the parchment and the native style; the icon
-# is read from XPM, which Qt reads itself, so neither the GIF nor the ICO reader ships.
+# is read from PNG, which Qt reads itself, so neither the GIF nor the ICO reader ships.
 set(plugins Qt6::QWindowsIntegrationPlugin Qt6::QJpegPlugin Qt6::QWindowsVistaStylePlugin)
 list(TRANSFORM plugins REPLACE "(.+)" "$<TARGET_FILE:\\1>")
 file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/deploy-config.cmake" CONTENT "\

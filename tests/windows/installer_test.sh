@@ -6,7 +6,7 @@
 # installed-programs entry read back after each. The zip holds the same files.
 # Usage: installer_test.sh INSTALLER.exe EARLIER_INSTALLER.exe EARLIER_VERSION ZIP
 #                          NSIS_SCRIPT ICON.ico PRODUCT_NAME VERSION VERSION_COMMAS PROGRAM.exe
-#                          SIDE_PICTURE.bmp
+#                          SIDE_PICTURE.bmp MAKER COPYRIGHT
 # NSIS_SCRIPT is the project.nsi CPack wrote for INSTALLER.exe; SIDE_PICTURE is the Welcome
 # and Finish pages' picture. With TOLVARK_SCREENSHOTS set to a folder, the Welcome, licence
 # and Finish pages are saved there as PNG pictures.
@@ -22,6 +22,8 @@ version=$8
 version_commas=$9
 program=${10}
 side_picture=${11}
+maker=${12}
+copyright=${13}
 here=$(cd "$(dirname "$0")" && pwd)
 screenshots=${TOLVARK_SCREENSHOTS:-}
 source "$here/../checks.sh"
@@ -45,7 +47,7 @@ elsewhere="$drive/Tools/Tolvark"
 folder=$elsewhere
 menu_folder="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/$product"
 uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
-maker_key="HKLM\\Software\\Zorabin"
+maker_key="HKLM\\Software\\$maker"
 entry() { # a value of the uninstall entry: its type, then the value
     wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
         sed -n "s/^ *$1 *\(REG_[A-Z_]*\) *\(.*\)/\1 \2/p"
@@ -71,7 +73,7 @@ refuses_beside_program() { # installer, arguments: the same, while the program r
 machine_state() {
     (cd "$drive" && find "Program Files" Tools ProgramData/Microsoft/Windows/"Start Menu" \
         \( -type d -printf '%p/\n' \) -o -printf '%p %s %T@\n' 2>/dev/null | sort)
-    for key in "$uninstall_key" "$maker_key" "HKCU\\Software\\Zorabin"; do
+    for key in "$uninstall_key" "$maker_key" "HKCU\\Software\\$maker"; do
         echo "== $key"
         wine reg query "$key" /s 2>/dev/null | tr -d '\r'
     done
@@ -361,9 +363,8 @@ detail() { sed -n "s/^$1=//p" <<<"$details"; }
 check "installer details: product $product" test "$(detail ProductName)" = "$product"
 check "installer details: version $version" \
     eval 'test "$(detail ProductVersion)" = "$version" && test "$(detail FileVersion)" = "$version"'
-check "installer details: made by Zorabin" test "$(detail CompanyName)" = Zorabin
-check "installer details: Copyright (C) 2026 Zorabin" \
-    test "$(detail LegalCopyright)" = "Copyright (C) 2026 Zorabin"
+check "installer details: made by $maker" test "$(detail CompanyName)" = "$maker"
+check "installer details: $copyright" test "$(detail LegalCopyright)" = "$copyright"
 check "installer details: described as Setup and Uninstall" \
     test "$(detail FileDescription)" = "$product Setup and Uninstall"
 check "installer manifest: DPI-aware (read $(detail dpiAware))" test "$(detail dpiAware)" = true

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "appearance.h"
-#include "startup.h"
+#include "platform/startup.h"
 
 #include <QTest>
 #include <QtGui/private/qfont_p.h>

@@ -1,7 +1,6 @@
 #include "taskbar_entry.h"
 
 #include <QGuiApplication>
-#include <QMetaObject>
 #include <QObject>
 #include <QWindow>
 
@@ -17,27 +16,38 @@ void deleteTaskbarButton(const QWindow& window) {
     if (FAILED(CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList,
                                 reinterpret_cast<void**>(&taskbar))))
         return;
+    // Qt hands out the native window as an integer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    const auto handle = reinterpret_cast<HWND>(window.winId());
     if (SUCCEEDED(taskbar->HrInit()))
-        taskbar->DeleteTab(reinterpret_cast<HWND>(window.winId()));
+        taskbar->DeleteTab(handle);
     taskbar->Release();
 }
 
 // The shell gives a window its button back each time it is shown, so the button goes
-// again once the window is on screen.
+// again once the show has reached the shell, on the next turn of the event loop.
 class ButtonRemover : public QObject {
 public:
-    using QObject::QObject;
+    explicit ButtonRemover(QWindow& window)
+        : QObject(&window)
+        , window_(window) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            auto* window = static_cast<QWindow*>(watched);
-            // Once the show has reached the shell, on the next turn of the event loop.
-            QMetaObject::invokeMethod(
-                window, [window] { deleteTaskbarButton(*window); }, Qt::QueuedConnection);
-        }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && pending_ == 0)
+            pending_ = startTimer(0);
         return false;
     }
+
+    void timerEvent(QTimerEvent*) override {
+        killTimer(pending_);
+        pending_ = 0;
+        deleteTaskbarButton(window_);
+    }
+
+private:
+    QWindow& window_;
+    int pending_ = 0;
 };
 
 } // namespace
@@ -48,5 +58,5 @@ void keepOutOfTaskbar(QWindow& window) {
         return;
     // Before the first show too, so that the window never appears with a button.
     deleteTaskbarButton(window);
-    window.installEventFilter(new ButtonRemover(&window));
+    window.installEventFilter(new ButtonRemover(window));
 }

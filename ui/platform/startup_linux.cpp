@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "no_desktop.h"
+#include "platform_choice.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -22,11 +22,13 @@ struct HeldMessage {
     QString text;
 };
 
+// Qt calls its message handler and pre-routine as plain functions, with no object of the
+// program's, so what they share lives at file level.
 QtMessageHandler qtHandler = nullptr; // the handler before ours
 bool platformsOurs = false;           // the platforms are the program's choice, not the user's
-DesktopNames names;
+DesktopNames names;                   // clazy:exclude=non-pod-global-static
 std::mutex heldLock;
-std::vector<HeldMessage> held;
+std::vector<HeldMessage> held; // clazy:exclude=non-pod-global-static
 
 const char* orNull(const QByteArray& bytes) {
     return bytes.isNull() ? nullptr : bytes.constData();

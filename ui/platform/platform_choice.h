@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 #include <string>
 
-// What the program tells the user when Qt could start none of the platforms it was given.
+// The Linux platform choice: X11 first, then Wayland, unless the user chose; and what the
+// program tells the user when Qt could start none of the platforms it was given.
 
 // Where Qt's platforms look for a desktop, each as set (nullopt when not set). Read before
 // the application object exists: the Wayland client takes WAYLAND_SOCKET out of the
@@ -42,3 +44,7 @@ bool waylandPluginIn(const QStringList& pluginFolders);
 // missing.
 std::string noDesktopLine(const DesktopNames& names, bool compositorAnswers,
                           bool waylandPluginInstalled);
+
+// Whether Qt's platform of this name is one of its Wayland platforms (wayland, wayland-egl
+// and the like), which all share the Wayland client's teardown.
+bool isWaylandPlatform(QStringView platformName);

@@ -1,6 +1,6 @@
 #include "shutdown.h"
 
-#include "wayland_platform.h"
+#include "platform_choice.h"
 
 #include <QGuiApplication>
 

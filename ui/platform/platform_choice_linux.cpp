@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zorabin
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "no_desktop.h"
+#include "platform_choice.h"
 
 #include <QDir>
+#include <QLatin1String>
 
 #include <cerrno>
 #include <climits>
@@ -150,4 +151,9 @@ std::string noDesktopLine(const DesktopNames& names, bool compositorAnswers,
                           bool waylandPluginInstalled) {
     return "tolvark-xp-calculator cannot show its window: " + xTried(names) + ", and " +
            waylandTried(names, compositorAnswers, waylandPluginInstalled);
+}
+
+bool isWaylandPlatform(QStringView platformName) {
+    // Qt matches platform plugin names regardless of case.
+    return platformName.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
 }
