@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 SHELL := /bin/bash
 
 # The two set-up commands are `make run` and `make test`; both install what is missing first.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the program's pictures: the parchment background and the book-stack icon.
 
 The icon is 16-colour pixel art. Its 16 and 32 px pictures are drawn by hand below; the 48,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions between field texts and numbers. They never consult the process-wide
 // C locale (which the toolkit sets from the environment): the separator is a parameter.
 #include "number_text.h"

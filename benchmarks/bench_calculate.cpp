@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time per Calculate command, over fixed inputs, with no window.
 #include "award/calculate_command.h"
 

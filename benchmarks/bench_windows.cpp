@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In the real program's windows, on a real display: how long the About window takes to
 // open until it is painted, and whether many presses and About windows leave memory behind.
 #include "about_window.h"

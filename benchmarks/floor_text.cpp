@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of any Qt Widgets program that shows text: the same window with one bold label.
 #include <QApplication>
 #include <QLabel>

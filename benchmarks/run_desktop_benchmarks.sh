@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The figures that need a real display, on a private X server with a window manager:
 # start-up time (exec to the first window mapped and painted) and resident memory once
 # idle, for the calculator and two floors run by run in turn; then the About window's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it took until its first window was mapped and
 // fully painted, and its resident memory once idle. Needs an X server with a window
 // manager. Usage: startup_probe PROGRAM [ARGS...]; prints "MILLISECONDS RSS_KIB".

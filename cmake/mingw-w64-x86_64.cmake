@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 compiler (the POSIX threads
 # variant, whose C++ runtime has std::thread). Libraries and packages are looked for under
 # the MinGW root and under every CMAKE_PREFIX_PATH entry (the Windows Qt), never on the host.

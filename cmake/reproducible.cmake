@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two builds of one commit ship the same bytes. Every date stamped into a package is the
 # source's own: SOURCE_DATE_EPOCH when the configuring caller sets it, else the commit's
 # date, else (a source tree without git) the date git archive wrote into it, else the

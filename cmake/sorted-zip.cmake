@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack after it made a zip (CPACK_POST_BUILD_SCRIPTS): writes the zip again from
 # the same staging folder with write-zip.py. CPack's own dates the members by
 # SOURCE_DATE_EPOCH but adds them in the order the file system lists a folder, which

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes a zip of a folder that is byte for byte the same from the same files: the
 members in sorted order, each dated SOURCE_DATE_EPOCH in UTC, with no owner, no access or
 change time and modes that do not follow the umask.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Calculate command over five arbitrary field texts: either it succeeds and the
 // outputs hold what the award rule gives, or it ends with InputError and the fields are
 // as its failure rules say: blank inputs filled, typed inputs untouched, the total shown

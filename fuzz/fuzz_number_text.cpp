@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever the bytes: readNumber either throws InputError or returns a finite number,
 // and a finite number formatted and read back with the same separator keeps 15
 // significant digits.

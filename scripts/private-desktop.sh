@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the desktop tests and the start-up benchmark: a private X server on a free
 # display with the openbox window manager, so that nothing of the user's desktop is touched.
 # Needs scripts/work-folder.sh, whose `pids` and `groups` the servers join; the work folder

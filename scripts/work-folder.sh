@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests and the desktop benchmarks: a work folder that goes when the
 # script ends, even by a signal, after the processes it started are stopped. A script that
 # has more to undo defines at_exit after sourcing this.

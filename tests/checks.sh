@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests first: the work folder of scripts/work-folder.sh, and checks
 # reported the way Qt Test reports them.
 

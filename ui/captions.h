@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The captions of the calculator's input labels; messages about an input name it by these.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "locale_number_text.h"
 
 QString asciiNumberText(const QString& typed, const QLocale& locale) {

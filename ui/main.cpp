@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "main_window.h"
 #include "platform/shutdown.h"
 #include "platform/startup.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Screen readers are told that the calculator and the About window are windows: frames with

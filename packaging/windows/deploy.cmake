@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Script mode, at build time: fills the deployment folder that runs on a clean Windows
 # machine. It holds the program, the Qt plugins it loads, every DLL these import that is
 # found in SEARCH_DIRS (Qt's and the MinGW runtime's; the rest are Windows' own), all

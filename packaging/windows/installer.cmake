@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The NSIS installer's behaviour beyond CPack's variables: installer.nsh, configured from
 # installer.nsh.in, is included among CPack's definitions and its macros run in CPack's
 # install and uninstall sections. Included by package.cmake.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program as it ships: a deployment folder that runs on a clean Windows machine
 # (the program, the Qt and MinGW runtime DLLs it uses, the plugins it loads and the licence
 # notices), and from it an NSIS installer and a zip. Included by packaging/CMakeLists.txt.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Signs Windows executables in place with Authenticode, when a certificate is given:
 # TOLVARK_SIGN_PKCS12 names a PKCS#12 file with the certificate and its key, and
 # TOLVARK_SIGN_PASSWORD_FILE a file holding its password, which osslsigncode reads itself so

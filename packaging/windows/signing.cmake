@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Authenticode signatures, when a certificate is given at package time (sign.sh reads
 # TOLVARK_SIGN_PKCS12 and TOLVARK_SIGN_PASSWORD_FILE): the program in the deployment folder
 # before the zip and the installer are made from it, the installer, and the uninstaller it

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What only a real window manager shows, checked on a private X server with openbox and
 # X11's own tools: taskbar entries, owners, maximize and minimize, centring, close requests,
 # and the class and icons by which the desktop matches the windows to the desktop entry.

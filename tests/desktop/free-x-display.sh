@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the desktop tests that need an X display nobody serves.
 
 free_x_display() { # first number to try: prints the first free display from there, as :N

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program started as a German user starts it: numbers typed by keyboard with a
 # decimal comma are read, and the results come back with one. The results are read from
 # the program's own clipboard, as a user would copy them.

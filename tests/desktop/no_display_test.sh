@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started where no desktop can be reached (none named, a dead or wrong X display, a dead or
 # wrong Wayland compositor, or a live compositor without Qt's Wayland plugin), the program
 # says in one line what it tried and exits 1 rather than aborting; a platform the user names

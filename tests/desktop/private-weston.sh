@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the Wayland desktop tests: a private weston compositor, on a socket of its own
 # in a runtime folder of its own, so that tests running side by side never meet. Needs
 # tests/checks.sh (weston's process group joins `groups`) and await_server from

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a Wayland desktop without X11: a private weston shows its output in a
 # window of a private X server, and xdotool types and clicks into that window, so input
 # reaches the program as from any seat. The program itself gets only WAYLAND_DISPLAY.

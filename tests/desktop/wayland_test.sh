@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On a Wayland desktop with Xwayland (a private headless weston), the program's windows go
 # through X11, where they can be centred and the About window kept out of the taskbar; a
 # platform chosen by hand, wayland, is still obeyed.

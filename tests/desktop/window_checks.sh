@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the desktop tests: checks of X11 windows as a window manager shows them, with
 # X11's own tools, on the private desktop of scripts/private-desktop.sh (1024 x 768). The
 # caller sources tests/checks.sh first.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, as the X server receives them from any client, every MapWindow request and every
 // change of a window's _NET_WM_STATE, one line each, so that a desktop test can see what a
 // program asked for before its window was mapped, even when the window manager rewrites

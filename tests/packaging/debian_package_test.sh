@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as `make package` does, from the source with the package preset
 # (the release build's optimisation and hardening, no tests, no benchmarks), in the work
 # folder, and checks what it installs and depends on. JOBS bounds the build's jobs.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/windows/build-qt and apt-source, with stand-ins for cmake and apt-get: a build from
 # a source archive, offline, with the source package's date and neutral paths; a source file
 # that is not the .dsc's refused; one Qt build at a time, a failed step's log shown, and a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows version record compiles with the MinGW resource compiler, and holds the
 # program's names, version, copyright, icon and application manifest.
 # Usage: windows_resource_test.sh VERSION.RC PRODUCT_NAME INTERNAL_NAME VERSION VERSION_COMMAS

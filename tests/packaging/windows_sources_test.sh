@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each source compiles for Windows with the MinGW-w64 compiler, syntax only.
 # Usage: windows_sources_test.sh COMPILER SYSTEM_INCLUDES INCLUDES DEFINITIONS OPTIONS SOURCE...
 # where each of the four lists is one argument, its items separated by semicolons.

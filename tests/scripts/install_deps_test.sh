@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/install-deps with stand-ins for apt-get, apt, sudo and dpkg-query first on PATH:
 # asking for help, or asking wrongly, installs nothing and says how to ask; sets already
 # installed install nothing; a missing plain package name is installed.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/work-folder.sh in scripts of its own: the work folder is made under
 # TOLVARK_WORK_ROOT and goes at the end, by an interrupt (status 130) or a termination
 # (143) too; what the script started is stopped, process groups whole; ids that are no

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The deployment folder runs on a clean Windows machine: every DLL that the program and the
 # DLLs and plugins beside it import, followed through their imports, is in the folder or is
 # one of Windows' own. It holds the plugins the program loads and no others, a stripped

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program under Wine on a private X server with openbox, started from the
 # deployment folder with nothing else on Wine's DLL search path, so that a missing DLL
 # fails the test. Wine maps the Windows window states onto X11, so X11's tools see what

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer under Wine, in a prefix of its own on a private X desktop: installed
 # silently and through its pages (driven with xdotool), over an earlier version in a folder
 # of the user's and over itself, cancelled at each page, refusing to replace a newer version

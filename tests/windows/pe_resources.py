@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the Windows tests read from a PE file (a program or an installer): its version
 record and its resources, with pefile."""
 import struct

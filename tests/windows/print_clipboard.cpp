@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the text on the Windows clipboard, as UTF-8. The desktop test reads the program's
 // fields through it: under Wine the hand-over to the X11 clipboard drops copies.
 #include <windows.h>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the Wine tests and wine-run.sh: Wine in a prefix of the caller's, writing
 # nothing outside it but into the home folder given, never the user's own. Without its menu
 # builder Wine makes no desktop menu entries, MIME types or icons for what it installs.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The built Windows program carries its version record, the book-stack icon and its
 application manifest, read back from the .exe's resources, and claims in its header the
 Windows version that Qt 6 needs and the loader's protections: a random load address with

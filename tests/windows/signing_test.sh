@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Signing with a throwaway self-signed code-signing certificate, the way `make
 # windows-package` signs: the program through sign.sh, the installer and the uninstaller it
 # writes through CPack. Each signature verifies against that certificate and no longer does

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Included by tests/CMakeLists.txt in the Windows build: every test defined so far (the Qt
 # Test suites, offscreen) runs under Wine (Debian's 64-bit wine), in a throwaway prefix
 # inside the build tree that the wine_prefix test makes afresh each run, with the Liberation

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program of the build under Wine, for CTest. Wine does not hand QT_*
 # variables to Windows programs unless they are spelt WINEQT_*, so they are passed on so.
 # Usage: wine-run.sh [--qtest] PROGRAM.exe ARGUMENTS...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shutdown.h"
 
 #include "platform_choice.h"
