@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorabin
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/startup.h"
+#include "program_startup.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -21,13 +21,8 @@
 
 using award::Field;
 
-class AboutWindowTest : public QObject, private WindowFixture {
+class AboutWindowTest : public QObject, public ProgramStartup, private WindowFixture {
     Q_OBJECT
-
-public:
-    // Before the application exists: the program's own start-up, so that a run without a
-    // chosen platform shows the windows with the platform and fonts the program uses.
-    static void initMain() { prepareStartup(); }
 
 private slots:
     void init();

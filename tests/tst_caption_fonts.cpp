@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "main_window.h"
-#include "platform/startup.h"
+#include "program_startup.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -34,11 +34,8 @@ qint64 ink(const QFont& font, const QString& text) {
 
 // The fonts the captions come out in, on the platform the program starts: under Wine with
 // the Windows platform too, whose font database the program chooses before Qt starts.
-class CaptionFontsTest : public QObject {
+class CaptionFontsTest : public QObject, public ProgramStartup {
     Q_OBJECT
-
-public:
-    static void initMain() { prepareStartup(); }
 
 private slots:
     void boldCaptionsDrawBold_data();

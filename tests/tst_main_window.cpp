@@ -4,8 +4,8 @@
 #include "appearance.h"
 #include "input_error_report.h"
 #include "main_window.h"
-#include "platform/startup.h"
 #include "program.h"
+#include "program_startup.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,13 +49,8 @@ QAction* menuAction(const QMenu& menu, QLatin1String words) {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public ProgramStartup {
     Q_OBJECT
-
-public:
-    // Before the application exists: the program's own start-up, so that a run without a
-    // chosen platform shows the windows with the platform and fonts the program uses.
-    static void initMain() { prepareStartup(); }
 
 private slots:
     void init();
@@ -455,7 +450,7 @@ Q_DECLARE_METATYPE(Leave)
 namespace {
 
 // The reasons of the focus-outs a widget receives.
-class FocusOutWatch : public QObject {
+class FocusOutWatch : public QObject, public ProgramStartup {
 public:
     explicit FocusOutWatch(QWidget& widget) { widget.installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override {

@@ -82,34 +82,36 @@ check "program: still running with About open" kill -0 "$app"
 kill "$app" 2>/dev/null
 wait_for "$app" 2>/dev/null
 
+# starts_on_wayland WHAT LOG ENVIRONMENT...: the program started with the environment given
+# loads the Wayland platform and shows its window there; what follows holds once it has, as
+# it has then made all it makes. Leaves the program's id in $on_wayland.
+starts_on_wayland() {
+    local what=$1 log=$2
+    shift 2
+    env "$@" "$program" >"$log" 2>&1 &
+    on_wayland=$!
+    pids+=($on_wayland)
+    check "$what: the Wayland platform is loaded" wait_until 15 runs_on_wayland "$on_wayland"
+    check "$what: shows its window on Wayland" \
+        wait_until 15 shows_wayland_window "$on_wayland" "XP Calculator"
+    check "$what: still running with its window shown" kill -0 "$on_wayland"
+}
+
 # wayland by hand: a Wayland client, nothing of it on Xwayland.
-QT_QPA_PLATFORM=wayland "$program" >"$work/wayland.log" 2>&1 &
-native=$!
-pids+=($native)
-check "QT_QPA_PLATFORM=wayland: the Wayland platform is loaded" wait_until 15 runs_on_wayland "$native"
-# What follows holds once the program has shown its window: it has made all it makes.
-check "QT_QPA_PLATFORM=wayland: shows its window on Wayland" \
-    wait_until 15 shows_wayland_window "$native" "XP Calculator"
-check "QT_QPA_PLATFORM=wayland: still running with its window shown" kill -0 "$native"
+starts_on_wayland "QT_QPA_PLATFORM=wayland" "$work/wayland.log" QT_QPA_PLATFORM=wayland
 check "QT_QPA_PLATFORM=wayland: no X11 window named XP Calculator" \
     eval 'xwininfo -root -tree >"$work/tree" && ! grep -q "\"XP Calculator\"" "$work/tree"'
-kill "$native" 2>/dev/null
-wait_for "$native" 2>/dev/null
+kill "$on_wayland" 2>/dev/null
+wait_for "$on_wayland" 2>/dev/null
 
 # An X display that nobody serves: Qt finds it dead and starts on Wayland, and what Qt said
 # of the dead display is not shown beside a window that started.
 dead_x=$(free_x_display 65000) || { echo "FAIL!  : no free X display number"; exit 1; }
-DISPLAY=$dead_x "$program" >"$work/fallback.log" 2>&1 &
-fallback=$!
-pids+=($fallback)
-check "DISPLAY without an X server: falls back to Wayland" wait_until 15 runs_on_wayland "$fallback"
-check "DISPLAY without an X server: shows its window on Wayland" \
-    wait_until 15 shows_wayland_window "$fallback" "XP Calculator"
-check "DISPLAY without an X server: still running with its window shown" kill -0 "$fallback"
+starts_on_wayland "DISPLAY without an X server" "$work/fallback.log" DISPLAY="$dead_x"
 check "DISPLAY without an X server: nothing shown of X11's failed start" \
     eval '! grep -qE "could not connect to display|Qt platform plugin" "$work/fallback.log"'
-kill "$fallback" 2>/dev/null
-wait_for "$fallback" 2>/dev/null
+kill "$on_wayland" 2>/dev/null
+wait_for "$on_wayland" 2>/dev/null
 
 if [ "$failures" -ne 0 ]; then
     echo "program output:"

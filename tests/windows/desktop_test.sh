@@ -16,12 +16,8 @@ dll_dirs=$4
 shift 4
 here=$(cd "$(dirname "$0")" && pwd)
 screenshots=${TOLVARK_SCREENSHOTS:-}
-source "$here/../checks.sh"
-at_exit() { wineserver -k 2>/dev/null; }
-source "$here/../../scripts/private-desktop.sh"
-source "$here/../desktop/window_checks.sh"
+source "$here/wine-desktop.sh"
 start_private_desktop "$work" || exit 1
-source "$here/private-wine.sh"
 use_private_wine "$work/prefix" "$work/home"
 unset WINEPATH WINEDLLPATH
 make_wine_prefix

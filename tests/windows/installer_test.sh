@@ -28,12 +28,7 @@ maker=${12}
 copyright=${13}
 here=$(cd "$(dirname "$0")" && pwd)
 screenshots=${TOLVARK_SCREENSHOTS:-}
-source "$here/../checks.sh"
-at_exit() { wineserver -k 2>/dev/null; }
-source "$here/../../scripts/private-desktop.sh"
-source "$here/../desktop/window_checks.sh"
-
-source "$here/private-wine.sh"
+source "$here/wine-desktop.sh"
 
 # Everything Wine would write outside its prefix goes to the work folder, not the user's home.
 user_home=$HOME

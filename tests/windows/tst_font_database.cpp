@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zorabin
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "../program_startup.h"
 #include "appearance.h"
-#include "platform/startup.h"
 
 #include <QTest>
 #include <QtGui/private/qfont_p.h>
@@ -10,11 +10,8 @@
 
 // Which of Qt's Windows font databases draws the captions, as the program starts: only Qt's
 // own font engine says which one made it.
-class FontDatabaseTest : public QObject {
+class FontDatabaseTest : public QObject, public ProgramStartup {
     Q_OBJECT
-
-public:
-    static void initMain() { prepareStartup(); }
 
 private slots:
     void captionsUseQtsDefaultFontDatabase();
