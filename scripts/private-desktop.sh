@@ -87,6 +87,7 @@ start_private_desktop() { # work folder: a 1024 x 768 X server with openbox
     await_server openbox "$manager" openbox_manages_screen "$work/openbox.log" "$work/xvfb.log" ||
         return 1
     kill "$holder"
-    wait_for "$holder"
+    # Its status is the signal's; a caller under set -e must not stop for it.
+    wait_for "$holder" || true
     return 0
 }

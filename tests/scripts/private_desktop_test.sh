@@ -14,11 +14,12 @@ source "$scripts/private-desktop.sh"
 
 # A desktop in a script of its own, which marks its server's root window with its name,
 # writes its display and its X server's process id to $1, and keeps the desktop until $1.stop
-# appears.
+# appears. It stops at any failed command, as the benchmarks do.
 cat >"$work/desktop.sh" <<EOF
+set -euo pipefail
 source "$scripts/work-folder.sh"
 source "$scripts/private-desktop.sh"
-start_private_desktop "\$work" || exit 1
+start_private_desktop "\$work"
 xprop -root -f TOLVARK_TEST_DESKTOP 8s -set TOLVARK_TEST_DESKTOP "\$1" || exit 1
 echo "\$DISPLAY \${groups[0]}" >"\$1.part" && mv "\$1.part" "\$1"
 until [ -e "\$1.stop" ]; do sleep 0.1; done
