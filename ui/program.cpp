@@ -25,7 +25,6 @@ std::unique_ptr<MainWindow> setUpProgram(const QLocale& locale) {
 
     auto calculator = std::make_unique<MainWindow>(locale);
     MainWindow* const window = calculator.get();
-    QObject::connect(window, &MainWindow::aboutRequested, window,
-                     [window] { openAbout(*window); });
+    QObject::connect(window, &MainWindow::aboutRequested, window, [window] { openAbout(*window); });
     return calculator;
 }
