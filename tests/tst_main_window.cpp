@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorabin
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "another_program.h"
 #include "appearance.h"
 #include "input_error_report.h"
 #include "main_window.h"
@@ -49,6 +50,33 @@ QAction* menuAction(const QMenu& menu, QLatin1String words) {
 
 } // namespace
 
+// How text from outside reaches a box.
+enum class Arrival { ctrlV, shiftInsert, ctrlShiftInsert, menuPaste, middleClick, drop };
+Q_DECLARE_METATYPE(Arrival)
+
+namespace {
+
+const QList<std::pair<const char*, Arrival>> arrivals{
+    {"Ctrl+V", Arrival::ctrlV},
+    {"Shift+Insert", Arrival::shiftInsert},
+    {"Ctrl+Shift+Insert", Arrival::ctrlShiftInsert},
+    {"context menu Paste", Arrival::menuPaste},
+    {"middle click", Arrival::middleClick},
+    {"drop", Arrival::drop}};
+
+// Whether this platform has that way in at all.
+QString missingWayIn(Arrival arrival) {
+    if (arrival == Arrival::middleClick && !QApplication::clipboard()->supportsSelection())
+        return "This platform has no selection to paste with the middle button.";
+    const QKeySequence ctrlShiftInsert(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert);
+    if (arrival == Arrival::ctrlShiftInsert &&
+        !QKeySequence::keyBindings(QKeySequence::Paste).contains(ctrlShiftInsert))
+        return "Ctrl+Shift+Insert pastes only under the X11 key scheme.";
+    return {};
+}
+
+} // namespace
+
 class MainWindowTest : public QObject, public ProgramStartup {
     Q_OBJECT
 
@@ -67,8 +95,13 @@ private slots:
     void reportsBadInput();
     void saysWhenTheShareWasNotChanged_data();
     void saysWhenTheShareWasNotChanged();
-    void pastedTextEndsAtALineBreak_data();
-    void pastedTextEndsAtALineBreak();
+    void pastedTextEndsAtALineBreakOrTab_data();
+    void pastedTextEndsAtALineBreakOrTab();
+    void undoTakesBackThePasteAlone_data();
+    void undoTakesBackThePasteAlone();
+    void middleClickOnTheSelectionPastesOverIt_data();
+    void middleClickOnTheSelectionPastesOverIt();
+    void middleClickPastesAnotherProgramsTextOverABadInput();
     void pastedSpreadsheetCellsAreCalculated();
     void unexpectedFailuresAreCaught_data();
     void unexpectedFailuresAreCaught();
@@ -82,6 +115,7 @@ private slots:
 
 private:
     void start(const QString& localeName);
+    void bringIn(Arrival arrival, QLineEdit& target, const QString& text);
     QLineEdit& box(Field field) { return window->textBox(field); }
     QPushButton& button(const char* name) { return *window->findChild<QPushButton*>(name); }
     // Typed key by key, each key bringing its own text as a keyboard layout does, so
@@ -299,22 +333,66 @@ void MainWindowTest::saysWhenTheShareWasNotChanged() {
     QVERIFY2(reported.first().count(sentence) == int(saysSo), qPrintable(reported.first()));
 }
 
-// How text from outside reaches a box.
-enum class Arrival { ctrlV, shiftInsert, menuPaste, middleClick, drop };
-Q_DECLARE_METATYPE(Arrival)
+// `text` brought into the focused box at its cursor, as the user brings it in that way. The
+// clipboard that way does not read holds other text, which must not arrive.
+void MainWindowTest::bringIn(Arrival arrival, QLineEdit& target, const QString& text) {
+    const QPoint atCursor = target.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QClipboard& clipboard = *QApplication::clipboard();
+    const bool selection = arrival == Arrival::middleClick;
+    clipboard.setText(text, selection ? QClipboard::Selection : QClipboard::Clipboard);
+    if (clipboard.supportsSelection())
+        clipboard.setText("8", selection ? QClipboard::Clipboard : QClipboard::Selection);
+    QMimeData dragged;
+    dragged.setText(text);
+    switch (arrival) {
+    case Arrival::ctrlV:
+        QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Arrival::shiftInsert:
+        QTest::keyClick(&target, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Arrival::ctrlShiftInsert:
+        QTest::keyClick(&target, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case Arrival::menuPaste: {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, atCursor, target.mapToGlobal(atCursor));
+        QApplication::sendEvent(&target, &request);
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* paste = menuAction(*menu, QLatin1String("&Paste"));
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QTRY_VERIFY(!menu); // closed and gone
+        break;
+    }
+    case Arrival::middleClick:
+        QTest::mouseClick(&target, Qt::MiddleButton, {}, atCursor);
+        break;
+    case Arrival::drop: {
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &move);
+        QVERIFY(move.isAccepted());
+        QDropEvent drop(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &drop);
+        QVERIFY(drop.isAccepted());
+        break;
+    }
+    }
+}
 
 // clang-format off
-void MainWindowTest::pastedTextEndsAtALineBreak_data() {
+void MainWindowTest::pastedTextEndsAtALineBreakOrTab_data() {
     QTest::addColumn<Arrival>("arrival");
     QTest::addColumn<QString>("boxName");
     QTest::addColumn<QString>("before"); // the box's text, '|' where its cursor is
     QTest::addColumn<QString>("text");   // pasted or dropped
     QTest::addColumn<QString>("after");
 
-    const QList<std::pair<const char*, Arrival>> arrivals{
-        {"Ctrl+V", Arrival::ctrlV}, {"Shift+Insert", Arrival::shiftInsert},
-        {"context menu Paste", Arrival::menuPaste}, {"middle click", Arrival::middleClick},
-        {"drop", Arrival::drop}};
     const QList<std::pair<const char*, QString>> breaks{
         {"LF", "\n"}, {"CR LF", "\r\n"}, {"CR", "\r"}, {"line separator", "\u2028"},
         {"paragraph separator", "\u2029"}, {"next line", "\u0085"}, {"vertical tab", "\v"},
@@ -328,6 +406,8 @@ void MainWindowTest::pastedTextEndsAtALineBreak_data() {
                 << arrival << boxName() << "|" << "9" + lineBreak + "7" << "9";
         QTest::addRow("%s: a spreadsheet cell ending in CR LF", how) << arrival << boxName() << "|" << "1350\r\n" << "1350";
         QTest::addRow("%s: a column of cells gives its first", how) << arrival << boxName() << "|" << "4\n5\n6\n" << "4";
+        QTest::addRow("%s: a row of cells gives its first", how) << arrival << boxName() << "|" << "4\t5\n" << "4";
+        QTest::addRow("%s: what follows a tab is left out", how) << arrival << boxName() << "|" << "9\t7" << "9";
         QTest::addRow("%s: a break first brings nothing", how) << arrival << boxName() << "|" << "\n9" << "";
         QTest::addRow("%s: the box's own text either side stays", how) << arrival << boxName() << "1|2" << "5\r\n6" << "152";
         QTest::addRow("%s: text without a break arrives whole", how) << arrival << boxName() << "1|2" << " 3.5 " << "1 3.5 2";
@@ -335,77 +415,169 @@ void MainWindowTest::pastedTextEndsAtALineBreak_data() {
 }
 // clang-format on
 
-void MainWindowTest::pastedTextEndsAtALineBreak() {
+void MainWindowTest::pastedTextEndsAtALineBreakOrTab() {
     QFETCH(Arrival, arrival);
     QFETCH(QString, boxName);
     QFETCH(QString, before);
     QFETCH(QString, text);
     QFETCH(QString, after);
+    if (const QString missing = missingWayIn(arrival); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     auto* target = window->findChild<QLineEdit*>(boxName);
     QVERIFY(target);
     const int at = before.indexOf('|');
     target->setText(before.remove('|'));
     target->setFocus(Qt::MouseFocusReason);
     target->setCursorPosition(at);
-    const QPoint atCursor = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    bringIn(arrival, *target, text);
+    if (QTest::currentTestFailed())
+        return;
 
-    QClipboard::Mode mode = QClipboard::Clipboard;
-    if (arrival == Arrival::middleClick) {
-        if (!QApplication::clipboard()->supportsSelection())
-            QSKIP("This platform has no selection to paste with the middle button.");
-        mode = QClipboard::Selection;
-    }
-    QApplication::clipboard()->setText(text, mode);
-    QMimeData dragged;
-    dragged.setText(text);
-    switch (arrival) {
-    case Arrival::ctrlV:
-        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case Arrival::shiftInsert:
-        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
-        break;
-    case Arrival::menuPaste: {
-        QContextMenuEvent request(QContextMenuEvent::Mouse, atCursor,
-                                  target->mapToGlobal(atCursor));
-        QApplication::sendEvent(target, &request);
-        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QAction* paste = menuAction(*menu, QLatin1String("&Paste"));
-        QVERIFY(paste);
-        QVERIFY(paste->isEnabled());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
-        QTRY_VERIFY(!menu); // closed and gone
-        break;
-    }
-    case Arrival::middleClick:
-        QTest::mouseClick(target, Qt::MiddleButton, {}, atCursor);
-        break;
-    case Arrival::drop: {
-        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-        QDragEnterEvent enter(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QVERIFY(enter.isAccepted());
-        QDragMoveEvent move(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        QVERIFY(move.isAccepted());
-        QDropEvent drop(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-        QVERIFY(drop.isAccepted());
-        break;
-    }
-    }
     // What the box shows is what it holds, and so what Calculate reads.
     QCOMPARE(target->text(), after);
     QCOMPARE(target->displayText(), after);
     QCOMPARE(target->cursorPosition(), after.size() - (before.size() - at));
-    QCOMPARE(QApplication::clipboard()->text(mode), text); // the clipboard keeps all of it
+    // The clipboard keeps all of it.
+    const bool selection = arrival == Arrival::middleClick;
+    QCOMPARE(
+        QApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard),
+        text);
 }
 
-// Three cells copied from a spreadsheet, one after the other, each with its line break.
+// clang-format off
+void MainWindowTest::undoTakesBackThePasteAlone_data() {
+    QTest::addColumn<Arrival>("arrival");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("emptiedFirst"); // the typed text deleted before the paste
+    for (const auto& [how, arrival] : arrivals) {
+        for (const auto& [kind, text] : QList<std::pair<const char*, QString>>{
+                 {"a number", "3"}, {"a cell with its line break", "3\n"},
+                 {"a row of cells", "3\t4\r\n"}}) {
+            QTest::addRow("%s, %s", how, kind) << arrival << text << false;
+            QTest::addRow("%s, %s, into a box the user emptied", how, kind) << arrival << text << true;
+        }
+    }
+}
+// clang-format on
+
+// Type "12", bring in "3" one way or another, type "4": each Ctrl+Z takes back one of them,
+// last first.
+void MainWindowTest::undoTakesBackThePasteAlone() {
+    QFETCH(Arrival, arrival);
+    QFETCH(QString, text);
+    QFETCH(bool, emptiedFirst);
+    if (const QString missing = missingWayIn(arrival); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QLineEdit& cr = box(Field::partyCr);
+    type(Field::partyCr, "12");
+    QStringList steps{"12", ""}; // the texts that undo goes back to, last first
+    if (emptiedFirst) {
+        QTest::keyClick(&cr, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&cr, Qt::Key_Delete);
+        steps.prepend("");
+    }
+    bringIn(arrival, cr, text);
+    if (QTest::currentTestFailed())
+        return;
+    steps.prepend(cr.text());
+    type(Field::partyCr, "4");
+    QCOMPARE(cr.text(), emptiedFirst ? QString("34") : QString("1234"));
+
+    QStringList undone;
+    for (int i = 0; i < 10 && cr.isUndoAvailable(); ++i) {
+        QTest::keyClick(&cr, Qt::Key_Z, Qt::ControlModifier);
+        undone << cr.text();
+    }
+    QCOMPARE(undone, steps);
+}
+
+namespace {
+
+// Where a click lands between the characters before `index` and the rest. The box's
+// selection goes.
+QPoint pointBefore(QLineEdit& box, int index) {
+    const int cursor = box.cursorPosition();
+    box.setCursorPosition(index);
+    const QPoint point = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    box.setCursorPosition(cursor);
+    return point;
+}
+
+} // namespace
+
+// clang-format off
+void MainWindowTest::middleClickOnTheSelectionPastesOverIt_data() {
+    QTest::addColumn<QString>("before"); // the box's text, its selection in brackets
+    QTest::addColumn<int>("clickBefore"); // the character, in the text without brackets
+    QTest::addColumn<QString>("selection"); // what the middle button pastes
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("selected"); // afterwards
+    QTest::newRow("on the selected text") << "1[23]4" << 2 << "5" << "154" << "";
+    QTest::newRow("on the start of the selection") << "1[23]4" << 1 << "5" << "154" << "";
+    QTest::newRow("on the end of the selection") << "1[23]4" << 3 << "5" << "154" << "";
+    QTest::newRow("past the end of a wholly selected text") << "[four]" << 4 << "5" << "5" << "";
+    QTest::newRow("its first cell over the selection") << "[four]" << 2 << "5\t6\r\n" << "5" << "";
+    QTest::newRow("with nothing to paste the selected text stays") << "1[23]4" << 2 << "" << "1234" << "23";
+    QTest::newRow("beside the selection: at the click, as without one") << "[12]34" << 3 << "5" << "12354" << "";
+    QTest::newRow("without a selection: at the click") << "1234" << 1 << "5" << "15234" << "";
+}
+// clang-format on
+
+// As GTK's entries do: a middle click on the selected text pastes the middle button's
+// selection over it; elsewhere it pastes at the click, as QLineEdit does.
+void MainWindowTest::middleClickOnTheSelectionPastesOverIt() {
+    QFETCH(QString, before);
+    QFETCH(int, clickBefore);
+    QFETCH(QString, selection);
+    if (!QApplication::clipboard()->supportsSelection())
+        QSKIP("This platform has no selection to paste with the middle button.");
+    QLineEdit& cr = box(Field::partyCr);
+    const qsizetype start = before.indexOf('[');
+    const qsizetype end = before.indexOf(']') - 1;
+    cr.setText(before.remove('[').remove(']'));
+    const QPoint at = pointBefore(cr, clickBefore);
+    if (start >= 0)
+        cr.setSelection(int(start), int(end - start));
+    QApplication::clipboard()->setText(selection, QClipboard::Selection);
+    QTest::mouseClick(&cr, Qt::MiddleButton, {}, at);
+    QTEST(cr.text(), "after");
+    QTEST(cr.selectedText(), "selected");
+    // Taken back alone.
+    if (!selection.isEmpty()) {
+        QTest::keyClick(&cr, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cr.text(), before);
+    }
+}
+
+// The message about a bad CR leaves it selected: a middle click on it pastes over it what the
+// user selected in another program.
+void MainWindowTest::middleClickPastesAnotherProgramsTextOverABadInput() {
+    if (!QApplication::clipboard()->supportsSelection())
+        QSKIP("This platform has no selection to paste with the middle button.");
+    if (!another_program::available())
+        QSKIP("xclip is not installed");
+    QLineEdit& cr = box(Field::partyCr);
+    type(Field::partyCr, "four");
+    const QPoint onFour = pointBefore(cr, 2);
+    typeAndCalculate("", "4", "4");
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(cr.selectedText(), QString("four"));
+
+    const another_program::Holder other(QClipboard::Selection, "5\n");
+    QTRY_COMPARE(QApplication::clipboard()->text(QClipboard::Selection), QString("5\n"));
+    QTest::mouseClick(&cr, Qt::MiddleButton, {}, onFour);
+    QCOMPARE(cr.text(), QString("5"));
+    QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(box(Field::partyTotal).text(), QString("1800"));
+    QCOMPARE(box(Field::partyEach).text(), QString("450"));
+}
+
+// Three cells copied from a spreadsheet, one after the other, each with its line break; the
+// first with the cell beside it.
 void MainWindowTest::pastedSpreadsheetCellsAreCalculated() {
     const QList<std::pair<Field, const char*>> cells{
-        {Field::partyCr, "4\r\n"}, {Field::partyLvl, "4\n"}, {Field::partySize, "3\r\n"}};
+        {Field::partyCr, "4\t5\r\n"}, {Field::partyLvl, "4\n"}, {Field::partySize, "3\r\n"}};
     for (const auto& [field, cell] : cells) {
         QApplication::clipboard()->setText(cell);
         box(field).setFocus(Qt::TabFocusReason);
