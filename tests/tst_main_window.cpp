@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -93,6 +94,8 @@ private slots:
     void calculatesThroughTheWidgets();
     void reportsBadInput_data();
     void reportsBadInput();
+    void showsTheMessageInAMessageBox_data();
+    void showsTheMessageInAMessageBox();
     void saysWhenTheShareWasNotChanged_data();
     void saysWhenTheShareWasNotChanged();
     void pastedTextEndsAtALineBreakOrTab_data();
@@ -114,7 +117,9 @@ private slots:
     void messagesAndTooltipsShowTheControlsFamily();
 
 private:
-    void start(const QString& localeName);
+    // The messages about bad input are listed in `reported`, or shown as the user sees them.
+    enum class Reporter { list, messageBox };
+    void start(const QString& localeName, Reporter reporter = Reporter::list);
     void bringIn(Arrival arrival, QLineEdit& target, const QString& text);
     QLineEdit& box(Field field) { return window->textBox(field); }
     QPushButton& button(const char* name) { return *window->findChild<QPushButton*>(name); }
@@ -141,10 +146,11 @@ void MainWindowTest::init() {
     start("C");
 }
 
-void MainWindowTest::start(const QString& localeName) {
+void MainWindowTest::start(const QString& localeName, Reporter reporter) {
     window = setUpProgram(QLocale(localeName));
     reported.clear();
-    window->setErrorReporter([this](QWidget&, const QString& message) { reported << message; });
+    if (reporter == Reporter::list)
+        window->setErrorReporter([this](QWidget&, const QString& message) { reported << message; });
     window->showAtStart();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
@@ -299,6 +305,81 @@ void MainWindowTest::reportsBadInput() {
     QCOMPARE(box(Field::partySize).text(), size);
     QTEST(box(Field::partyTotal).text(), "total");
     QCOMPARE(box(Field::partyEach).text(), QString("earlier"));
+}
+
+// clang-format off
+void MainWindowTest::showsTheMessageInAMessageBox_data() {
+    QTest::addColumn<QString>("cr");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("badField");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("CR not a number") << "four" << "4" << "txtPartycr" << "\"CR\" must be a number, such as 4 or 0.5.";
+    QTest::newRow("size zero, total shown") << "4" << "0" << "txtPartysize" << "\"Party Size\" can't be 0. The total XP is shown; enter the number of party members to share it.";
+}
+// clang-format on
+
+// The program's own reporter: a modal warning over the calculator, and once the user has
+// dismissed it, the focus in the field to mend with its text selected.
+void MainWindowTest::showsTheMessageInAMessageBox() {
+    QFETCH(QString, cr);
+    QFETCH(QString, size);
+    QFETCH(QString, badField);
+    start("C", Reporter::messageBox);
+    type(Field::partyCr, cr);
+    type(Field::partyLvl, "4");
+    type(Field::partySize, size);
+
+    struct Shown {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool modal = false, overTheCalculator = false;
+        int buttons = 0;
+    } shown;
+    bool looked = false;
+    // The click runs the message box, and its event loop runs what is queued after the click.
+    QMetaObject::invokeMethod(&button("cmdCalculate"), &QPushButton::click, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            // Dismissed in any case, so that the click returns.
+            const auto dismiss = qScopeGuard([&] {
+                looked = true;
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close();
+            });
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(message);
+            // Keys go to it, not to the calculator.
+            QTRY_COMPARE(QApplication::activeWindow(), message);
+            shown = {message->windowTitle(),
+                     message->text(),
+                     message->icon(),
+                     message->isModal(),
+                     message->parentWidget() == window.get() &&
+                         message->frameGeometry().contains(window->geometry().center()),
+                     int(message->buttons().size())};
+            // As the user dismisses it.
+            QTest::mouseClick(message->buttons().constFirst(), Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
+    QTRY_VERIFY(looked);
+
+    QCOMPARE(shown.title, QString("XP Calculator"));
+    QTEST(shown.text, "message");
+    QCOMPARE(shown.icon, QMessageBox::Warning);
+    QVERIFY(shown.modal);
+    QVERIFY(shown.overTheCalculator);
+    QCOMPARE(shown.buttons, 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // The calculator's focus, which a window manager activates it with again.
+    auto* focused = qobject_cast<QLineEdit*>(window->focusWidget());
+    QVERIFY(focused);
+    if (QGuiApplication::platformName() != "offscreen")
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(focused->objectName(), badField);
+    QVERIFY(focused->hasSelectedText());
+    QCOMPARE(focused->selectedText(), focused->text());
 }
 
 // clang-format off
