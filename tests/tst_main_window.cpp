@@ -3,6 +3,7 @@
 
 #include "another_program.h"
 #include "appearance.h"
+#include "contrast.h"
 #include "input_error_report.h"
 #include "main_window.h"
 #include "program.h"
@@ -28,18 +29,6 @@
 using award::Field;
 
 namespace {
-
-double relativeLuminance(QColor colour) {
-    auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double contrast(double luminanceA, double luminanceB) {
-    return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
-}
 
 // A text box's menu entry by Qt's words for it, such as "&Copy"; null if there is none.
 QAction* menuAction(const QMenu& menu, QLatin1String words) {
