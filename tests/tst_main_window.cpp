@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -255,19 +256,73 @@ void MainWindowTest::reportsBadInput_data() {
     QTest::addColumn<QString>("cr");
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("typed"); // else put in whole, as a paste brings it
     QTest::addColumn<QString>("badField");
     QTest::addColumn<QString>("messageNames");
     QTest::addColumn<QString>("total"); // what the total box holds afterwards
 
-    QTest::newRow("CR not a number") << "C" << "four" << "4" << "4" << "txtPartycr" << "\"CR\"" << "";
-    QTest::newRow("CR of blanks") << "C" << "  " << "4" << "4" << "txtPartycr" << "\"CR\"" << "";
-    QTest::newRow("level not a number") << "C" << "4" << "x" << "4" << "txtPartylvl" << "\"Avg. Party Level\"" << "";
-    QTest::newRow("full stop under a comma locale") << "de_DE" << "4" << "2.5" << "4" << "txtPartylvl" << "2,5" << "";
-    QTest::newRow("size zero, total shown") << "C" << "4" << "4" << "0" << "txtPartysize" << "\"Party Size\" can't be 0" << "1200";
-    QTest::newRow("size not a number, total shown") << "C" << "4" << "4" << "many" << "txtPartysize" << "\"Party Size\"" << "1200";
-    QTest::newRow("level too large") << "C" << "4" << "1e400" << "4" << "txtPartylvl" << "\"Avg. Party Level\" is too large" << "";
-    QTest::newRow("Devanagari digits under ar_EG") << "ar_EG" << "\u096A" << "4" << "4" << "txtPartycr" << "\"CR\"" << "";
-    QTest::newRow("award too large") << "C" << "1e308" << "1e308" << "4" << "txtPartylvl" << "too large" << "";
+    QTest::newRow("CR not a number") << "C" << "four" << "4" << "4" << true << "txtPartycr" << "\"CR\"" << "";
+    QTest::newRow("CR of blanks") << "C" << "  " << "4" << "4" << true << "txtPartycr" << "\"CR\"" << "";
+    QTest::newRow("level not a number") << "C" << "4" << "x" << "4" << true << "txtPartylvl" << "\"Avg. Party Level\"" << "";
+    QTest::newRow("full stop under a comma locale") << "de_DE" << "4" << "2.5" << "4" << true << "txtPartylvl" << "2,5" << "";
+    QTest::newRow("size zero, total shown") << "C" << "4" << "4" << "0" << true << "txtPartysize" << "\"Party Size\" can't be 0" << "1200";
+    QTest::newRow("size not a number, total shown") << "C" << "4" << "4" << "many" << true << "txtPartysize" << "\"Party Size\"" << "1200";
+    QTest::newRow("level too large") << "C" << "4" << "1e400" << "4" << true << "txtPartylvl" << "\"Avg. Party Level\" is too large" << "";
+    QTest::newRow("award too large") << "C" << "1e308" << "1e308" << "4" << true << "txtPartylvl" << "too large" << "";
+
+    // Texts no one should type, in each input: each gets a clear message about its own
+    // field, nothing crashes, and every text stays as the user left it. What the number
+    // grammar's table holds needs one field only; the fields take turns at it.
+    struct Hostile {
+        const char* name;
+        const char* locale;
+        QString text;
+        const char* complaint;
+        bool everyField;
+    };
+    const char* notANumber = "must be a number";
+    const char* tooLarge = "is too large";
+    const QList<Hostile> hostile{
+        {"1 MB of digits", "C", QString(1 << 20, '9'), tooLarge, true},
+        {"1 MB of letters", "C", QString(1 << 20, 'x'), notANumber, true},
+        {"control characters", "C", "4\x01\x1b[2J", notANumber, true},
+        {"emoji", "C", "\U0001F409", notANumber, true},
+        {"right-to-left mark", "C", "\u200F4", notANumber, true},
+        {"lone surrogate", "C", QString(QChar(0xD800)), notANumber, true},
+        {"Arabic-Indic digits", "C", "\u0664", notANumber, true},
+        {"Devanagari digits", "C", "\u096A", notANumber, true},
+        {"comma under a full-stop locale", "C", "1,5", notANumber, true},
+        {"full stop under a comma locale", "de_DE", "1.5", notANumber, true},
+        {"Devanagari digits under ar_EG", "ar_EG", "\u096A", notANumber, true},
+        {"NaN", "C", "NaN", notANumber, false},
+        {"Infinity", "C", "Infinity", notANumber, false},
+        {"too large", "C", "1e400", tooLarge, false},
+        {"hex", "C", "0x10", notANumber, false},
+        {"only blanks", "C", "   ", notANumber, false},
+        {"lone sign", "C", "-", notANumber, false},
+    };
+    struct Input {
+        const char* name;
+        const char* box;
+        const char* caption;
+    };
+    const std::array<Input, 3> inputs{{{"CR", "txtPartycr", "\"CR\""},
+                                       {"level", "txtPartylvl", "\"Avg. Party Level\""},
+                                       {"size", "txtPartysize", "\"Party Size\""}}};
+    std::size_t turn = 0;
+    for (const Hostile& text : hostile) {
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            if (!text.everyField && i != turn % inputs.size())
+                continue;
+            std::array<QString, 3> texts{"4", "4", "4"};
+            texts[i] = text.text;
+            QTest::addRow("%s: %s", inputs[i].name, text.name)
+                << text.locale << texts[0] << texts[1] << texts[2] << false << inputs[i].box
+                << QString("%1 %2").arg(inputs[i].caption, text.complaint)
+                << (i == 2 ? "1200" : ""); // a bad size still shows the total
+        }
+        turn += text.everyField ? 0 : 1;
+    }
 }
 // clang-format on
 
@@ -276,11 +331,19 @@ void MainWindowTest::reportsBadInput() {
     QFETCH(QString, cr);
     QFETCH(QString, level);
     QFETCH(QString, size);
+    QFETCH(bool, typed);
     QFETCH(QString, badField);
     QFETCH(QString, messageNames);
     start(locale);
     box(Field::partyEach).setText("earlier");
-    typeAndCalculate(cr, level, size);
+    if (typed) {
+        typeAndCalculate(cr, level, size);
+    } else {
+        box(Field::partyCr).setText(cr);
+        box(Field::partyLvl).setText(level);
+        box(Field::partySize).setText(size);
+        QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
+    }
 
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.first().contains(messageNames), qPrintable(reported.first()));
