@@ -9,7 +9,6 @@
 #include <QString>
 #include <QTest>
 
-
 // Another program on the X11 desktop, xclip, that reads the clipboard or the middle button's
 // selection, or holds text in one of them, as the user's other programs do: what the program
 // offers must reach them through the X server, not only Qt's own copy.
