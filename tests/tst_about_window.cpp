@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorabin
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "another_program.h"
 #include "program_startup.h"
 #include "window_fixture.h"
 
@@ -37,6 +38,7 @@ private slots:
     void announcesTheClickWithoutOpeningItself();
     void doubleClickSelectsTheWholeAddress_data();
     void doubleClickSelectsTheWholeAddress();
+    void doubleClickPutsTheAddressInTheSelection();
     void addressMenuCopies_data();
     void addressMenuCopies();
     void holdsFourLabelsAndNothingThatTakesTheFocus();
@@ -204,6 +206,14 @@ void doubleClick(QLabel& label, QPoint at) {
                        label.mapTo(label.window(), at));
 }
 
+// A drag with the left button from one point to another.
+void drag(QLabel& label, QPoint from, QPoint to) {
+    QWindow* window = label.window()->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, label.mapTo(label.window(), from));
+    QTest::mouseMove(window, label.mapTo(label.window(), to));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, label.mapTo(label.window(), to));
+}
+
 QMenu* openContextMenu(QLabel& label, QPoint at) {
     QTest::mouseClick(label.window()->windowHandle(), Qt::RightButton, {},
                       label.mapTo(label.window(), at));
@@ -234,22 +244,59 @@ void AboutWindowTest::doubleClickSelectsTheWholeAddress() {
     QCOMPARE(about->focusWidget(), nullptr);
 }
 
-// clang-format off
-void AboutWindowTest::addressMenuCopies_data() {
-    QTest::addColumn<bool>("doubleClickFirst");
-    QTest::newRow("after a double-click") << true;
-    QTest::newRow("with nothing selected: the whole address") << false;
-}
-// clang-format on
-
-void AboutWindowTest::addressMenuCopies() {
-    QFETCH(bool, doubleClickFirst);
+// Where the desktop keeps a selection for the middle button, the double-clicked address is
+// there for another program to paste.
+void AboutWindowTest::doubleClickPutsTheAddressInTheSelection() {
+    if (!QApplication::clipboard()->supportsSelection())
+        QSKIP("This platform has no selection for the middle button.");
+    if (!another_program::available())
+        QSKIP("xclip is not installed");
     AboutWindow* about = clickAbout();
     QVERIFY(about);
     auto* address = about->findChild<QLabel*>("lblAbout2");
     QVERIFY(address);
-    if (doubleClickFirst)
+    const another_program::Holder other(QClipboard::Selection, "other text");
+    QTRY_COMPARE(QApplication::clipboard()->text(QClipboard::Selection), QString("other text"));
+    doubleClick(*address, onPart(*address, 1));
+    QCOMPARE(another_program::read(QClipboard::Selection), address->text());
+}
+
+enum class BeforeTheMenu { nothing, doubleClick, dragOverTheName };
+Q_DECLARE_METATYPE(BeforeTheMenu)
+
+// clang-format off
+void AboutWindowTest::addressMenuCopies_data() {
+    QTest::addColumn<BeforeTheMenu>("before");
+    QTest::addColumn<bool>("wholeAddress"); // else the name before the "@"
+    QTest::newRow("after a double-click") << BeforeTheMenu::doubleClick << true;
+    QTest::newRow("with nothing selected: the whole address") << BeforeTheMenu::nothing << true;
+    QTest::newRow("after a drag over the name: the name") << BeforeTheMenu::dragOverTheName << false;
+}
+// clang-format on
+
+void AboutWindowTest::addressMenuCopies() {
+    QFETCH(BeforeTheMenu, before);
+    QFETCH(bool, wholeAddress);
+    AboutWindow* about = clickAbout();
+    QVERIFY(about);
+    auto* address = about->findChild<QLabel*>("lblAbout2");
+    QVERIFY(address);
+    const QString name = address->text().left(address->text().indexOf('@'));
+    const QString copied = wholeAddress ? address->text() : name;
+    switch (before) {
+    case BeforeTheMenu::nothing:
+        break;
+    case BeforeTheMenu::doubleClick:
         doubleClick(*address, onPart(*address, 0));
+        break;
+    case BeforeTheMenu::dragOverTheName:
+        drag(*address, {0, onPart(*address, 0).y()},
+             {address->fontMetrics().horizontalAdvance(name), onPart(*address, 0).y()});
+        QCOMPARE(address->selectedText(), name);
+        if (QApplication::clipboard()->supportsSelection() && another_program::available())
+            QCOMPARE(another_program::read(QClipboard::Selection), name);
+        break;
+    }
     QApplication::clipboard()->clear();
 
     QPointer<QMenu> menu = openContextMenu(*address, onPart(*address, 1));
@@ -262,9 +309,12 @@ void AboutWindowTest::addressMenuCopies() {
     QVERIFY(copy);
     QVERIFY(copy->isEnabled());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
-    QCOMPARE(QApplication::clipboard()->text(), address->text());
+    QCOMPARE(QApplication::clipboard()->text(), copied);
     QTRY_VERIFY(!menu); // closed by the click, and gone
-    QCOMPARE(address->selectedText(), address->text());
+    QCOMPARE(address->selectedText(), copied);
+    // Other programs paste it too.
+    if (QApplication::clipboard()->supportsSelection() && another_program::available())
+        QCOMPARE(another_program::read(QClipboard::Clipboard), copied);
 }
 
 // No buttons and no input fields: the address is a label like the others, and none of them

@@ -36,6 +36,24 @@ void AwardRuleTest::totalXp_data() {
     QTest::addColumn<double>("averageLevel");
     QTest::addColumn<double>("totalXp");
 
+    // Every row of the gap table at level 10, where no fixed total applies: the total is
+    // ten times the row's XP per level, so a changed row shows.
+    QTest::newRow("gap +7 at level 10: 25 per level") << 3.0 << 10.0 << 250.0;
+    QTest::newRow("gap +6 at level 10: 37.5 per level") << 4.0 << 10.0 << 375.0;
+    QTest::newRow("gap +5 at level 10: 56.3 per level") << 5.0 << 10.0 << 563.0;
+    QTest::newRow("gap +4 at level 10: 75 per level") << 6.0 << 10.0 << 750.0;
+    QTest::newRow("gap +3 at level 10: 100 per level") << 7.0 << 10.0 << 1000.0;
+    QTest::newRow("gap +2 at level 10: 150 per level") << 8.0 << 10.0 << 1500.0;
+    QTest::newRow("gap +1 at level 10: 200 per level") << 9.0 << 10.0 << 2000.0;
+    QTest::newRow("gap 0 at level 10: 300 per level") << 10.0 << 10.0 << 3000.0;
+    QTest::newRow("gap -1 at level 10: 450 per level") << 11.0 << 10.0 << 4500.0;
+    QTest::newRow("gap -2 at level 10: 600 per level") << 12.0 << 10.0 << 6000.0;
+    QTest::newRow("gap -3 at level 10: 900 per level") << 13.0 << 10.0 << 9000.0;
+    QTest::newRow("gap -4 at level 10: 1200 per level") << 14.0 << 10.0 << 12000.0;
+    QTest::newRow("gap -5 at level 10: 1800 per level") << 15.0 << 10.0 << 18000.0;
+    QTest::newRow("gap -6 at level 10: 2400 per level") << 16.0 << 10.0 << 24000.0;
+    QTest::newRow("gap -7 at level 10: 3600 per level") << 17.0 << 10.0 << 36000.0;
+
     QTest::newRow("gap 0 at level 4") << 4.0 << 4.0 << 1200.0;
     QTest::newRow("gap -1: 4 x 450") << 5.0 << 4.0 << 1800.0;
     QTest::newRow("gap 0 at level 5") << 5.0 << 5.0 << 1500.0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using award::CalculatorFields;
@@ -80,6 +81,15 @@ void CalculateCommandTest::calculates_data() {
     QTest::newRow("blanks around numbers are kept") << "." << " 4 " << "4" << " 3" << " 4 " << "4" << " 3" << "1200" << "400";
     QTest::newRow("comma locale: fractional level") << "," << "1,5" << "4,5" << "4" << "1,5" << "4,5" << "4" << "450" << "112,5";
     QTest::newRow("comma locale: share") << "," << "4" << "3" << "4" << "4" << "3" << "4" << "1350" << "337,5";
+
+    // Every level gap from +7 to -7 at level 10, as the two output fields show it.
+    const QList<std::tuple<const char*, const char*, const char*>> gaps{
+        {"3", "250", "62.5"}, {"4", "375", "93.75"}, {"5", "563", "140.75"}, {"6", "750", "187.5"},
+        {"7", "1000", "250"}, {"8", "1500", "375"}, {"9", "2000", "500"}, {"10", "3000", "750"},
+        {"11", "4500", "1125"}, {"12", "6000", "1500"}, {"13", "9000", "2250"}, {"14", "12000", "3000"},
+        {"15", "18000", "4500"}, {"16", "24000", "6000"}, {"17", "36000", "9000"}};
+    for (const auto& [cr, total, each] : gaps)
+        QTest::addRow("CR %s, level 10, size 4", cr) << "." << cr << "10" << "4" << cr << "10" << "4" << total << each;
 }
 // clang-format on
 

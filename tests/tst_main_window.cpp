@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zorabin
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "another_program.h"
 #include "appearance.h"
+#include "contrast.h"
 #include "input_error_report.h"
 #include "main_window.h"
 #include "program.h"
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +23,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -27,24 +31,39 @@ using award::Field;
 
 namespace {
 
-double relativeLuminance(QColor colour) {
-    auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double contrast(double luminanceA, double luminanceB) {
-    return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
-}
-
 // A text box's menu entry by Qt's words for it, such as "&Copy"; null if there is none.
 QAction* menuAction(const QMenu& menu, QLatin1String words) {
     for (QAction* action : menu.actions())
         if (action->text().startsWith(words))
             return action;
     return nullptr;
+}
+
+} // namespace
+
+// How text from outside reaches a box.
+enum class Arrival { ctrlV, shiftInsert, ctrlShiftInsert, menuPaste, middleClick, drop };
+Q_DECLARE_METATYPE(Arrival)
+
+namespace {
+
+const QList<std::pair<const char*, Arrival>> arrivals{
+    {"Ctrl+V", Arrival::ctrlV},
+    {"Shift+Insert", Arrival::shiftInsert},
+    {"Ctrl+Shift+Insert", Arrival::ctrlShiftInsert},
+    {"context menu Paste", Arrival::menuPaste},
+    {"middle click", Arrival::middleClick},
+    {"drop", Arrival::drop}};
+
+// Whether this platform has that way in at all.
+QString missingWayIn(Arrival arrival) {
+    if (arrival == Arrival::middleClick && !QApplication::clipboard()->supportsSelection())
+        return "This platform has no selection to paste with the middle button.";
+    const QKeySequence ctrlShiftInsert(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert);
+    if (arrival == Arrival::ctrlShiftInsert &&
+        !QKeySequence::keyBindings(QKeySequence::Paste).contains(ctrlShiftInsert))
+        return "Ctrl+Shift+Insert pastes only under the X11 key scheme.";
+    return {};
 }
 
 } // namespace
@@ -65,10 +84,17 @@ private slots:
     void calculatesThroughTheWidgets();
     void reportsBadInput_data();
     void reportsBadInput();
+    void showsTheMessageInAMessageBox_data();
+    void showsTheMessageInAMessageBox();
     void saysWhenTheShareWasNotChanged_data();
     void saysWhenTheShareWasNotChanged();
-    void pastedTextEndsAtALineBreak_data();
-    void pastedTextEndsAtALineBreak();
+    void pastedTextEndsAtALineBreakOrTab_data();
+    void pastedTextEndsAtALineBreakOrTab();
+    void undoTakesBackThePasteAlone_data();
+    void undoTakesBackThePasteAlone();
+    void middleClickOnTheSelectionPastesOverIt_data();
+    void middleClickOnTheSelectionPastesOverIt();
+    void middleClickPastesAnotherProgramsTextOverABadInput();
     void pastedSpreadsheetCellsAreCalculated();
     void unexpectedFailuresAreCaught_data();
     void unexpectedFailuresAreCaught();
@@ -81,7 +107,10 @@ private slots:
     void messagesAndTooltipsShowTheControlsFamily();
 
 private:
-    void start(const QString& localeName);
+    // The messages about bad input are listed in `reported`, or shown as the user sees them.
+    enum class Reporter { list, messageBox };
+    void start(const QString& localeName, Reporter reporter = Reporter::list);
+    void bringIn(Arrival arrival, QLineEdit& target, const QString& text);
     QLineEdit& box(Field field) { return window->textBox(field); }
     QPushButton& button(const char* name) { return *window->findChild<QPushButton*>(name); }
     // Typed key by key, each key bringing its own text as a keyboard layout does, so
@@ -107,10 +136,11 @@ void MainWindowTest::init() {
     start("C");
 }
 
-void MainWindowTest::start(const QString& localeName) {
+void MainWindowTest::start(const QString& localeName, Reporter reporter) {
     window = setUpProgram(QLocale(localeName));
     reported.clear();
-    window->setErrorReporter([this](QWidget&, const QString& message) { reported << message; });
+    if (reporter == Reporter::list)
+        window->setErrorReporter([this](QWidget&, const QString& message) { reported << message; });
     window->showAtStart();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
@@ -226,19 +256,73 @@ void MainWindowTest::reportsBadInput_data() {
     QTest::addColumn<QString>("cr");
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("typed"); // else put in whole, as a paste brings it
     QTest::addColumn<QString>("badField");
     QTest::addColumn<QString>("messageNames");
     QTest::addColumn<QString>("total"); // what the total box holds afterwards
 
-    QTest::newRow("CR not a number") << "C" << "four" << "4" << "4" << "txtPartycr" << "\"CR\"" << "";
-    QTest::newRow("CR of blanks") << "C" << "  " << "4" << "4" << "txtPartycr" << "\"CR\"" << "";
-    QTest::newRow("level not a number") << "C" << "4" << "x" << "4" << "txtPartylvl" << "\"Avg. Party Level\"" << "";
-    QTest::newRow("full stop under a comma locale") << "de_DE" << "4" << "2.5" << "4" << "txtPartylvl" << "2,5" << "";
-    QTest::newRow("size zero, total shown") << "C" << "4" << "4" << "0" << "txtPartysize" << "\"Party Size\" can't be 0" << "1200";
-    QTest::newRow("size not a number, total shown") << "C" << "4" << "4" << "many" << "txtPartysize" << "\"Party Size\"" << "1200";
-    QTest::newRow("level too large") << "C" << "4" << "1e400" << "4" << "txtPartylvl" << "\"Avg. Party Level\" is too large" << "";
-    QTest::newRow("Devanagari digits under ar_EG") << "ar_EG" << "\u096A" << "4" << "4" << "txtPartycr" << "\"CR\"" << "";
-    QTest::newRow("award too large") << "C" << "1e308" << "1e308" << "4" << "txtPartylvl" << "too large" << "";
+    QTest::newRow("CR not a number") << "C" << "four" << "4" << "4" << true << "txtPartycr" << "\"CR\"" << "";
+    QTest::newRow("CR of blanks") << "C" << "  " << "4" << "4" << true << "txtPartycr" << "\"CR\"" << "";
+    QTest::newRow("level not a number") << "C" << "4" << "x" << "4" << true << "txtPartylvl" << "\"Avg. Party Level\"" << "";
+    QTest::newRow("full stop under a comma locale") << "de_DE" << "4" << "2.5" << "4" << true << "txtPartylvl" << "2,5" << "";
+    QTest::newRow("size zero, total shown") << "C" << "4" << "4" << "0" << true << "txtPartysize" << "\"Party Size\" can't be 0" << "1200";
+    QTest::newRow("size not a number, total shown") << "C" << "4" << "4" << "many" << true << "txtPartysize" << "\"Party Size\"" << "1200";
+    QTest::newRow("level too large") << "C" << "4" << "1e400" << "4" << true << "txtPartylvl" << "\"Avg. Party Level\" is too large" << "";
+    QTest::newRow("award too large") << "C" << "1e308" << "1e308" << "4" << true << "txtPartylvl" << "too large" << "";
+
+    // Texts no one should type, in each input: each gets a clear message about its own
+    // field, nothing crashes, and every text stays as the user left it. What the number
+    // grammar's table holds needs one field only; the fields take turns at it.
+    struct Hostile {
+        const char* name;
+        const char* locale;
+        QString text;
+        const char* complaint;
+        bool everyField;
+    };
+    const char* notANumber = "must be a number";
+    const char* tooLarge = "is too large";
+    const QList<Hostile> hostile{
+        {"1 MB of digits", "C", QString(1 << 20, '9'), tooLarge, true},
+        {"1 MB of letters", "C", QString(1 << 20, 'x'), notANumber, true},
+        {"control characters", "C", "4\x01\x1b[2J", notANumber, true},
+        {"emoji", "C", "\U0001F409", notANumber, true},
+        {"right-to-left mark", "C", "\u200F4", notANumber, true},
+        {"lone surrogate", "C", QString(QChar(0xD800)), notANumber, true},
+        {"Arabic-Indic digits", "C", "\u0664", notANumber, true},
+        {"Devanagari digits", "C", "\u096A", notANumber, true},
+        {"comma under a full-stop locale", "C", "1,5", notANumber, true},
+        {"full stop under a comma locale", "de_DE", "1.5", notANumber, true},
+        {"Devanagari digits under ar_EG", "ar_EG", "\u096A", notANumber, true},
+        {"NaN", "C", "NaN", notANumber, false},
+        {"Infinity", "C", "Infinity", notANumber, false},
+        {"too large", "C", "1e400", tooLarge, false},
+        {"hex", "C", "0x10", notANumber, false},
+        {"only blanks", "C", "   ", notANumber, false},
+        {"lone sign", "C", "-", notANumber, false},
+    };
+    struct Input {
+        const char* name;
+        const char* box;
+        const char* caption;
+    };
+    const std::array<Input, 3> inputs{{{"CR", "txtPartycr", "\"CR\""},
+                                       {"level", "txtPartylvl", "\"Avg. Party Level\""},
+                                       {"size", "txtPartysize", "\"Party Size\""}}};
+    std::size_t turn = 0;
+    for (const Hostile& text : hostile) {
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            if (!text.everyField && i != turn % inputs.size())
+                continue;
+            std::array<QString, 3> texts{"4", "4", "4"};
+            texts[i] = text.text;
+            QTest::addRow("%s: %s", inputs[i].name, text.name)
+                << text.locale << texts[0] << texts[1] << texts[2] << false << inputs[i].box
+                << QString("%1 %2").arg(inputs[i].caption, text.complaint)
+                << (i == 2 ? "1200" : ""); // a bad size still shows the total
+        }
+        turn += text.everyField ? 0 : 1;
+    }
 }
 // clang-format on
 
@@ -247,11 +331,19 @@ void MainWindowTest::reportsBadInput() {
     QFETCH(QString, cr);
     QFETCH(QString, level);
     QFETCH(QString, size);
+    QFETCH(bool, typed);
     QFETCH(QString, badField);
     QFETCH(QString, messageNames);
     start(locale);
     box(Field::partyEach).setText("earlier");
-    typeAndCalculate(cr, level, size);
+    if (typed) {
+        typeAndCalculate(cr, level, size);
+    } else {
+        box(Field::partyCr).setText(cr);
+        box(Field::partyLvl).setText(level);
+        box(Field::partySize).setText(size);
+        QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
+    }
 
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.first().contains(messageNames), qPrintable(reported.first()));
@@ -265,6 +357,81 @@ void MainWindowTest::reportsBadInput() {
     QCOMPARE(box(Field::partySize).text(), size);
     QTEST(box(Field::partyTotal).text(), "total");
     QCOMPARE(box(Field::partyEach).text(), QString("earlier"));
+}
+
+// clang-format off
+void MainWindowTest::showsTheMessageInAMessageBox_data() {
+    QTest::addColumn<QString>("cr");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("badField");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("CR not a number") << "four" << "4" << "txtPartycr" << "\"CR\" must be a number, such as 4 or 0.5.";
+    QTest::newRow("size zero, total shown") << "4" << "0" << "txtPartysize" << "\"Party Size\" can't be 0. The total XP is shown; enter the number of party members to share it.";
+}
+// clang-format on
+
+// The program's own reporter: a modal warning over the calculator, and once the user has
+// dismissed it, the focus in the field to mend with its text selected.
+void MainWindowTest::showsTheMessageInAMessageBox() {
+    QFETCH(QString, cr);
+    QFETCH(QString, size);
+    QFETCH(QString, badField);
+    start("C", Reporter::messageBox);
+    type(Field::partyCr, cr);
+    type(Field::partyLvl, "4");
+    type(Field::partySize, size);
+
+    struct Shown {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool modal = false, overTheCalculator = false;
+        int buttons = 0;
+    } shown;
+    bool looked = false;
+    // The click runs the message box, and its event loop runs what is queued after the click.
+    QMetaObject::invokeMethod(&button("cmdCalculate"), &QPushButton::click, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            // Dismissed in any case, so that the click returns.
+            const auto dismiss = qScopeGuard([&] {
+                looked = true;
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close();
+            });
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(message);
+            // Keys go to it, not to the calculator.
+            QTRY_COMPARE(QApplication::activeWindow(), message);
+            shown = {message->windowTitle(),
+                     message->text(),
+                     message->icon(),
+                     message->isModal(),
+                     message->parentWidget() == window.get() &&
+                         message->frameGeometry().contains(window->geometry().center()),
+                     int(message->buttons().size())};
+            // As the user dismisses it.
+            QTest::mouseClick(message->buttons().constFirst(), Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
+    QTRY_VERIFY(looked);
+
+    QCOMPARE(shown.title, QString("XP Calculator"));
+    QTEST(shown.text, "message");
+    QCOMPARE(shown.icon, QMessageBox::Warning);
+    QVERIFY(shown.modal);
+    QVERIFY(shown.overTheCalculator);
+    QCOMPARE(shown.buttons, 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // The calculator's focus, which a window manager activates it with again.
+    auto* focused = qobject_cast<QLineEdit*>(window->focusWidget());
+    QVERIFY(focused);
+    if (QGuiApplication::platformName() != "offscreen")
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(focused->objectName(), badField);
+    QVERIFY(focused->hasSelectedText());
+    QCOMPARE(focused->selectedText(), focused->text());
 }
 
 // clang-format off
@@ -299,22 +466,66 @@ void MainWindowTest::saysWhenTheShareWasNotChanged() {
     QVERIFY2(reported.first().count(sentence) == int(saysSo), qPrintable(reported.first()));
 }
 
-// How text from outside reaches a box.
-enum class Arrival { ctrlV, shiftInsert, menuPaste, middleClick, drop };
-Q_DECLARE_METATYPE(Arrival)
+// `text` brought into the focused box at its cursor, as the user brings it in that way. The
+// clipboard that way does not read holds other text, which must not arrive.
+void MainWindowTest::bringIn(Arrival arrival, QLineEdit& target, const QString& text) {
+    const QPoint atCursor = target.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QClipboard& clipboard = *QApplication::clipboard();
+    const bool selection = arrival == Arrival::middleClick;
+    clipboard.setText(text, selection ? QClipboard::Selection : QClipboard::Clipboard);
+    if (clipboard.supportsSelection())
+        clipboard.setText("8", selection ? QClipboard::Clipboard : QClipboard::Selection);
+    QMimeData dragged;
+    dragged.setText(text);
+    switch (arrival) {
+    case Arrival::ctrlV:
+        QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Arrival::shiftInsert:
+        QTest::keyClick(&target, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Arrival::ctrlShiftInsert:
+        QTest::keyClick(&target, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case Arrival::menuPaste: {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, atCursor, target.mapToGlobal(atCursor));
+        QApplication::sendEvent(&target, &request);
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* paste = menuAction(*menu, QLatin1String("&Paste"));
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QTRY_VERIFY(!menu); // closed and gone
+        break;
+    }
+    case Arrival::middleClick:
+        QTest::mouseClick(&target, Qt::MiddleButton, {}, atCursor);
+        break;
+    case Arrival::drop: {
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &move);
+        QVERIFY(move.isAccepted());
+        QDropEvent drop(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &drop);
+        QVERIFY(drop.isAccepted());
+        break;
+    }
+    }
+}
 
 // clang-format off
-void MainWindowTest::pastedTextEndsAtALineBreak_data() {
+void MainWindowTest::pastedTextEndsAtALineBreakOrTab_data() {
     QTest::addColumn<Arrival>("arrival");
     QTest::addColumn<QString>("boxName");
     QTest::addColumn<QString>("before"); // the box's text, '|' where its cursor is
     QTest::addColumn<QString>("text");   // pasted or dropped
     QTest::addColumn<QString>("after");
 
-    const QList<std::pair<const char*, Arrival>> arrivals{
-        {"Ctrl+V", Arrival::ctrlV}, {"Shift+Insert", Arrival::shiftInsert},
-        {"context menu Paste", Arrival::menuPaste}, {"middle click", Arrival::middleClick},
-        {"drop", Arrival::drop}};
     const QList<std::pair<const char*, QString>> breaks{
         {"LF", "\n"}, {"CR LF", "\r\n"}, {"CR", "\r"}, {"line separator", "\u2028"},
         {"paragraph separator", "\u2029"}, {"next line", "\u0085"}, {"vertical tab", "\v"},
@@ -328,6 +539,8 @@ void MainWindowTest::pastedTextEndsAtALineBreak_data() {
                 << arrival << boxName() << "|" << "9" + lineBreak + "7" << "9";
         QTest::addRow("%s: a spreadsheet cell ending in CR LF", how) << arrival << boxName() << "|" << "1350\r\n" << "1350";
         QTest::addRow("%s: a column of cells gives its first", how) << arrival << boxName() << "|" << "4\n5\n6\n" << "4";
+        QTest::addRow("%s: a row of cells gives its first", how) << arrival << boxName() << "|" << "4\t5\n" << "4";
+        QTest::addRow("%s: what follows a tab is left out", how) << arrival << boxName() << "|" << "9\t7" << "9";
         QTest::addRow("%s: a break first brings nothing", how) << arrival << boxName() << "|" << "\n9" << "";
         QTest::addRow("%s: the box's own text either side stays", how) << arrival << boxName() << "1|2" << "5\r\n6" << "152";
         QTest::addRow("%s: text without a break arrives whole", how) << arrival << boxName() << "1|2" << " 3.5 " << "1 3.5 2";
@@ -335,77 +548,169 @@ void MainWindowTest::pastedTextEndsAtALineBreak_data() {
 }
 // clang-format on
 
-void MainWindowTest::pastedTextEndsAtALineBreak() {
+void MainWindowTest::pastedTextEndsAtALineBreakOrTab() {
     QFETCH(Arrival, arrival);
     QFETCH(QString, boxName);
     QFETCH(QString, before);
     QFETCH(QString, text);
     QFETCH(QString, after);
+    if (const QString missing = missingWayIn(arrival); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     auto* target = window->findChild<QLineEdit*>(boxName);
     QVERIFY(target);
     const int at = before.indexOf('|');
     target->setText(before.remove('|'));
     target->setFocus(Qt::MouseFocusReason);
     target->setCursorPosition(at);
-    const QPoint atCursor = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    bringIn(arrival, *target, text);
+    if (QTest::currentTestFailed())
+        return;
 
-    QClipboard::Mode mode = QClipboard::Clipboard;
-    if (arrival == Arrival::middleClick) {
-        if (!QApplication::clipboard()->supportsSelection())
-            QSKIP("This platform has no selection to paste with the middle button.");
-        mode = QClipboard::Selection;
-    }
-    QApplication::clipboard()->setText(text, mode);
-    QMimeData dragged;
-    dragged.setText(text);
-    switch (arrival) {
-    case Arrival::ctrlV:
-        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case Arrival::shiftInsert:
-        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
-        break;
-    case Arrival::menuPaste: {
-        QContextMenuEvent request(QContextMenuEvent::Mouse, atCursor,
-                                  target->mapToGlobal(atCursor));
-        QApplication::sendEvent(target, &request);
-        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QAction* paste = menuAction(*menu, QLatin1String("&Paste"));
-        QVERIFY(paste);
-        QVERIFY(paste->isEnabled());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
-        QTRY_VERIFY(!menu); // closed and gone
-        break;
-    }
-    case Arrival::middleClick:
-        QTest::mouseClick(target, Qt::MiddleButton, {}, atCursor);
-        break;
-    case Arrival::drop: {
-        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-        QDragEnterEvent enter(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QVERIFY(enter.isAccepted());
-        QDragMoveEvent move(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        QVERIFY(move.isAccepted());
-        QDropEvent drop(atCursor, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-        QVERIFY(drop.isAccepted());
-        break;
-    }
-    }
     // What the box shows is what it holds, and so what Calculate reads.
     QCOMPARE(target->text(), after);
     QCOMPARE(target->displayText(), after);
     QCOMPARE(target->cursorPosition(), after.size() - (before.size() - at));
-    QCOMPARE(QApplication::clipboard()->text(mode), text); // the clipboard keeps all of it
+    // The clipboard keeps all of it.
+    const bool selection = arrival == Arrival::middleClick;
+    QCOMPARE(
+        QApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard),
+        text);
 }
 
-// Three cells copied from a spreadsheet, one after the other, each with its line break.
+// clang-format off
+void MainWindowTest::undoTakesBackThePasteAlone_data() {
+    QTest::addColumn<Arrival>("arrival");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("emptiedFirst"); // the typed text deleted before the paste
+    for (const auto& [how, arrival] : arrivals) {
+        for (const auto& [kind, text] : QList<std::pair<const char*, QString>>{
+                 {"a number", "3"}, {"a cell with its line break", "3\n"},
+                 {"a row of cells", "3\t4\r\n"}}) {
+            QTest::addRow("%s, %s", how, kind) << arrival << text << false;
+            QTest::addRow("%s, %s, into a box the user emptied", how, kind) << arrival << text << true;
+        }
+    }
+}
+// clang-format on
+
+// Type "12", bring in "3" one way or another, type "4": each Ctrl+Z takes back one of them,
+// last first.
+void MainWindowTest::undoTakesBackThePasteAlone() {
+    QFETCH(Arrival, arrival);
+    QFETCH(QString, text);
+    QFETCH(bool, emptiedFirst);
+    if (const QString missing = missingWayIn(arrival); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QLineEdit& cr = box(Field::partyCr);
+    type(Field::partyCr, "12");
+    QStringList steps{"12", ""}; // the texts that undo goes back to, last first
+    if (emptiedFirst) {
+        QTest::keyClick(&cr, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&cr, Qt::Key_Delete);
+        steps.prepend("");
+    }
+    bringIn(arrival, cr, text);
+    if (QTest::currentTestFailed())
+        return;
+    steps.prepend(cr.text());
+    type(Field::partyCr, "4");
+    QCOMPARE(cr.text(), emptiedFirst ? QString("34") : QString("1234"));
+
+    QStringList undone;
+    for (int i = 0; i < 10 && cr.isUndoAvailable(); ++i) {
+        QTest::keyClick(&cr, Qt::Key_Z, Qt::ControlModifier);
+        undone << cr.text();
+    }
+    QCOMPARE(undone, steps);
+}
+
+namespace {
+
+// Where a click lands between the characters before `index` and the rest. The box's
+// selection goes.
+QPoint pointBefore(QLineEdit& box, int index) {
+    const int cursor = box.cursorPosition();
+    box.setCursorPosition(index);
+    const QPoint point = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    box.setCursorPosition(cursor);
+    return point;
+}
+
+} // namespace
+
+// clang-format off
+void MainWindowTest::middleClickOnTheSelectionPastesOverIt_data() {
+    QTest::addColumn<QString>("before"); // the box's text, its selection in brackets
+    QTest::addColumn<int>("clickBefore"); // the character, in the text without brackets
+    QTest::addColumn<QString>("selection"); // what the middle button pastes
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("selected"); // afterwards
+    QTest::newRow("on the selected text") << "1[23]4" << 2 << "5" << "154" << "";
+    QTest::newRow("on the start of the selection") << "1[23]4" << 1 << "5" << "154" << "";
+    QTest::newRow("on the end of the selection") << "1[23]4" << 3 << "5" << "154" << "";
+    QTest::newRow("past the end of a wholly selected text") << "[four]" << 4 << "5" << "5" << "";
+    QTest::newRow("its first cell over the selection") << "[four]" << 2 << "5\t6\r\n" << "5" << "";
+    QTest::newRow("with nothing to paste the selected text stays") << "1[23]4" << 2 << "" << "1234" << "23";
+    QTest::newRow("beside the selection: at the click, as without one") << "[12]34" << 3 << "5" << "12354" << "";
+    QTest::newRow("without a selection: at the click") << "1234" << 1 << "5" << "15234" << "";
+}
+// clang-format on
+
+// As GTK's entries do: a middle click on the selected text pastes the middle button's
+// selection over it; elsewhere it pastes at the click, as QLineEdit does.
+void MainWindowTest::middleClickOnTheSelectionPastesOverIt() {
+    QFETCH(QString, before);
+    QFETCH(int, clickBefore);
+    QFETCH(QString, selection);
+    if (!QApplication::clipboard()->supportsSelection())
+        QSKIP("This platform has no selection to paste with the middle button.");
+    QLineEdit& cr = box(Field::partyCr);
+    const qsizetype start = before.indexOf('[');
+    const qsizetype end = before.indexOf(']') - 1;
+    cr.setText(before.remove('[').remove(']'));
+    const QPoint at = pointBefore(cr, clickBefore);
+    if (start >= 0)
+        cr.setSelection(int(start), int(end - start));
+    QApplication::clipboard()->setText(selection, QClipboard::Selection);
+    QTest::mouseClick(&cr, Qt::MiddleButton, {}, at);
+    QTEST(cr.text(), "after");
+    QTEST(cr.selectedText(), "selected");
+    // Taken back alone.
+    if (!selection.isEmpty()) {
+        QTest::keyClick(&cr, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cr.text(), before);
+    }
+}
+
+// The message about a bad CR leaves it selected: a middle click on it pastes over it what the
+// user selected in another program.
+void MainWindowTest::middleClickPastesAnotherProgramsTextOverABadInput() {
+    if (!QApplication::clipboard()->supportsSelection())
+        QSKIP("This platform has no selection to paste with the middle button.");
+    if (!another_program::available())
+        QSKIP("xclip is not installed");
+    QLineEdit& cr = box(Field::partyCr);
+    type(Field::partyCr, "four");
+    const QPoint onFour = pointBefore(cr, 2);
+    typeAndCalculate("", "4", "4");
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(cr.selectedText(), QString("four"));
+
+    const another_program::Holder other(QClipboard::Selection, "5\n");
+    QTRY_COMPARE(QApplication::clipboard()->text(QClipboard::Selection), QString("5\n"));
+    QTest::mouseClick(&cr, Qt::MiddleButton, {}, onFour);
+    QCOMPARE(cr.text(), QString("5"));
+    QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(box(Field::partyTotal).text(), QString("1800"));
+    QCOMPARE(box(Field::partyEach).text(), QString("450"));
+}
+
+// Three cells copied from a spreadsheet, one after the other, each with its line break; the
+// first with the cell beside it.
 void MainWindowTest::pastedSpreadsheetCellsAreCalculated() {
     const QList<std::pair<Field, const char*>> cells{
-        {Field::partyCr, "4\r\n"}, {Field::partyLvl, "4\n"}, {Field::partySize, "3\r\n"}};
+        {Field::partyCr, "4\t5\r\n"}, {Field::partyLvl, "4\n"}, {Field::partySize, "3\r\n"}};
     for (const auto& [field, cell] : cells) {
         QApplication::clipboard()->setText(cell);
         box(field).setFocus(Qt::TabFocusReason);

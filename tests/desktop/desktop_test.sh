@@ -2,20 +2,28 @@
 # SPDX-FileCopyrightText: 2026 Zorabin
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What only a real window manager shows, checked on a private X server with openbox and
-# X11's own tools: taskbar entries, owners, maximize and minimize, centring, close requests,
-# and the class and icons by which the desktop matches the windows to the desktop entry.
-# Usage: desktop_test.sh PROGRAM DESKTOP_ENTRY X11_ROUND_TRIP
+# X11's own tools: taskbar entries, owners, maximize and minimize, centring on the area a
+# panel leaves free, close requests, and the class and icons by which the desktop matches
+# the windows to the desktop entry.
+# Usage: desktop_test.sh PROGRAM DESKTOP_ENTRY X11_ROUND_TRIP X11_PANEL
 set -uo pipefail
 
-program=$1 entry=$2 round_trip=${3:-}
-if [ ! -x "$round_trip" ]; then
-    echo "FAIL!  : x11_round_trip was not built: it is built on Linux only"
-    exit 1
-fi
+program=$1 entry=$2 round_trip=${3:-} panel=${4:-}
+for tool in "$round_trip" "$panel"; do
+    if [ ! -x "$tool" ]; then
+        echo "FAIL!  : x11_round_trip and x11_panel were not built: they are built on Linux only"
+        exit 1
+    fi
+done
 source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
 source "$(dirname "$0")/window_checks.sh"
 start_private_desktop "$work" || exit 1
+
+# A taskbar 40 pixels high along the bottom, which the windows are centred above.
+"$panel" 40 &
+pids+=($!)
+check "desktop: the panel leaves 1024 x 728 free" wait_until 10 work_area_is 0 0 1024 728
 
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 app=$!

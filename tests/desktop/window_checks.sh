@@ -14,10 +14,16 @@ has_state() { prop "$1" _NET_WM_STATE | grep -q "$2"; }
 allows() { prop "$1" _NET_WM_ALLOWED_ACTIONS | grep -q "$2"; }
 no_owner() { prop "$1" WM_TRANSIENT_FOR | grep -q "not found"; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-on_top() { # window: the topmost in the window manager's stack
-    local top
-    top=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | awk '{print $NF}')
-    [[ $top == 0x* ]] && [ "$((top))" = "$1" ]
+on_top() { # window: the topmost in the window manager's stack, panels aside
+    local id
+    while read -r id; do
+        [[ $id == 0x* ]] || continue
+        prop "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DOCK && continue
+        [ "$((id))" = "$1" ]
+        return
+    done < <(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*# //p' |
+        tr ',' '\n' | tac)
+    return 1
 }
 window_class_is() { # window, class: the class half of its WM_CLASS
     prop "$1" WM_CLASS | grep -q ", \"$2\"\$"
@@ -35,11 +41,17 @@ geometry() { # x y width height of the client area
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
-centred() { # window, width, height: the client area centred on the 1024 x 768 screen
-    local x y w h
+work_area() { # x y width height of the first desktop's work area, which panels leave free
+    xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ',' |
+        awk '{print $1, $2, $3, $4}'
+}
+work_area_is() { [ "$(work_area)" = "$*" ]; }
+centred() { # window, width, height: the client area centred on the work area
+    local x y w h left top width height
     read -r x y w h < <(geometry "$1")
-    [ "$w" = "$2" ] && [ "$h" = "$3" ] &&
-        (((2 * x + w - 1024) ** 2 <= 1 && (2 * y + h - 768) ** 2 <= 1))
+    read -r left top width height < <(work_area)
+    [ "$w" = "$2" ] && [ "$h" = "$3" ] && [ -n "$height" ] &&
+        (((2 * (x - left) + w - width) ** 2 <= 1 && (2 * (y - top) + h - height) ** 2 <= 1))
 }
 snapshot() { xwd -silent -id "$1" >"$2"; }
 

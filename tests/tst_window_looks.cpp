@@ -1,0 +1,235 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "contrast.h"
+#include "program_startup.h"
+#include "window_fixture.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <array>
+#include <cstdlib>
+
+using award::Field;
+
+namespace {
+
+constexpr std::array<Field, 5> textBoxes{Field::partyCr, Field::partyLvl, Field::partySize,
+                                         Field::partyTotal, Field::partyEach};
+
+// What the user sees of a window: its client area in device pixels.
+QImage shot(QWidget& window) {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The device pixels that show the logical pixel (x, y): the one under its centre.
+QColor shownAt(const QImage& shot, int x, int y) {
+    const qreal ratio = shot.devicePixelRatio();
+    return shot.pixelColor(int((x + 0.5) * ratio), int((y + 0.5) * ratio));
+}
+
+// The device pixels of a logical area of the picture.
+QRect devicePixels(const QImage& shot, QRect logical) {
+    const qreal ratio = shot.devicePixelRatio();
+    return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio)
+        .toAlignedRect()
+        .intersected(shot.rect());
+}
+
+// How many device pixels of the area are exactly the colour.
+int pixelsOf(const QImage& shot, QRect logical, QColor colour) {
+    const QRect device = devicePixels(shot, logical);
+    int count = 0;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            count += shot.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+QColor darkestIn(const QImage& shot, QRect logical) {
+    const QRect device = devicePixels(shot, logical);
+    QColor darkest = Qt::white;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            if (qGray(shot.pixel(x, y)) < qGray(darkest.rgb()))
+                darkest = shot.pixelColor(x, y);
+    return darkest;
+}
+
+} // namespace
+
+// The look that the windows' layout fixes: where each control lies, the colours of the
+// captions and of a switched-off text box, and the parchment behind each window. Sizes and
+// places are in logical pixels, at 96 dots per inch one pixel for 15 twips; on a denser
+// screen Qt scales them all alike.
+class WindowLooksTest : public QObject, public ProgramStartup, private WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(startCalculator()); }
+    void cleanup() { stopCalculator(); }
+
+    void controlsLieWhereTheLayoutPutsThem_data();
+    void controlsLieWhereTheLayoutPutsThem();
+    void captionsAreDrawnInTheirColours_data();
+    void captionsAreDrawnInTheirColours();
+    void switchedOffTextBoxesStayReadable();
+    void parchmentFillsEachWindow_data();
+    void parchmentFillsEachWindow();
+
+private:
+    // The calculator, or the About window opened from it.
+    QWidget* open(const QString& windowName) {
+        if (windowName == "frmMain")
+            return window.get();
+        return clickAbout();
+    }
+};
+
+// clang-format off
+void WindowLooksTest::controlsLieWhereTheLayoutPutsThem_data() {
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("place"); // left, top, width, height
+
+    QTest::newRow("txtPartycr") << "frmMain" << "txtPartycr" << QRect(8, 24, 25, 19);
+    QTest::newRow("txtPartylvl") << "frmMain" << "txtPartylvl" << QRect(8, 48, 25, 19);
+    QTest::newRow("txtPartysize") << "frmMain" << "txtPartysize" << QRect(8, 72, 25, 19);
+    QTest::newRow("cmdCalculate") << "frmMain" << "cmdCalculate" << QRect(64, 88, 113, 17);
+    QTest::newRow("txtPartytotal") << "frmMain" << "txtPartytotal" << QRect(8, 112, 41, 19);
+    QTest::newRow("txtPartyeach") << "frmMain" << "txtPartyeach" << QRect(8, 136, 41, 19);
+    QTest::newRow("cmdAbout") << "frmMain" << "cmdAbout" << QRect(64, 160, 113, 17);
+    QTest::newRow("lblCr") << "frmMain" << "lblCr" << QRect(40, 24, 17, 19);
+    QTest::newRow("lblPl") << "frmMain" << "lblPl" << QRect(40, 48, 97, 19);
+    QTest::newRow("lblXPCalc") << "frmMain" << "lblXPCalc" << QRect(8, 0, 177, 17);
+    QTest::newRow("lblPartysize") << "frmMain" << "lblPartysize" << QRect(40, 72, 65, 19);
+    QTest::newRow("lblPartytotal") << "frmMain" << "lblPartytotal" << QRect(56, 136, 105, 19);
+    QTest::newRow("lbl") << "frmMain" << "lbl" << QRect(56, 112, 105, 19);
+    QTest::newRow("Line1") << "frmMain" << "Line1" << QRect(8, 96, 56, 1);
+    QTest::newRow("lblWhatis") << "frmAbout" << "lblWhatis" << QRect(8, 8, 113, 17);
+    QTest::newRow("lblAbout1") << "frmAbout" << "lblAbout1" << QRect(8, 32, 297, 65);
+    QTest::newRow("lblAbout2") << "frmAbout" << "lblAbout2" << QRect(8, 104, 153, 17);
+    QTest::newRow("lblAbout3") << "frmAbout" << "lblAbout3" << QRect(8, 128, 297, 57);
+}
+// clang-format on
+
+void WindowLooksTest::controlsLieWhereTheLayoutPutsThem() {
+    QFETCH(QString, windowName);
+    QFETCH(QString, control);
+    QFETCH(QRect, place);
+    QWidget* shown = open(windowName);
+    QVERIFY(shown);
+    auto* widget = shown->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QVERIFY(widget->isVisible());
+    QCOMPARE(QRect(widget->mapTo(shown, QPoint(0, 0)), widget->size()), place);
+}
+
+// clang-format off
+void WindowLooksTest::captionsAreDrawnInTheirColours_data() {
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor title(128, 64, 64);
+    const QColor black(0, 0, 0);
+    QTest::newRow("lblXPCalc") << "frmMain" << "lblXPCalc" << title;
+    QTest::newRow("lblCr") << "frmMain" << "lblCr" << black;
+    QTest::newRow("lblPl") << "frmMain" << "lblPl" << black;
+    QTest::newRow("lblPartysize") << "frmMain" << "lblPartysize" << black;
+    QTest::newRow("lblPartytotal") << "frmMain" << "lblPartytotal" << black;
+    QTest::newRow("lbl") << "frmMain" << "lbl" << black;
+    QTest::newRow("lblWhatis") << "frmAbout" << "lblWhatis" << title;
+    // The usual scheme's button-text colour.
+    QTest::newRow("lblAbout1") << "frmAbout" << "lblAbout1" << black;
+    QTest::newRow("lblAbout2") << "frmAbout" << "lblAbout2" << black;
+    QTest::newRow("lblAbout3") << "frmAbout" << "lblAbout3" << black;
+}
+// clang-format on
+
+void WindowLooksTest::captionsAreDrawnInTheirColours() {
+    QFETCH(QString, windowName);
+    QFETCH(QString, label);
+    QFETCH(QColor, colour);
+    QWidget* shown = open(windowName);
+    QVERIFY(shown);
+    auto* caption = shown->findChild<QLabel*>(label);
+    QVERIFY(caption);
+    QCOMPARE(caption->palette().color(QPalette::Active, QPalette::WindowText), colour);
+    // The strokes' inner pixels are drawn in the colour itself.
+    const QImage picture = shot(*shown);
+    const QRect area(caption->mapTo(shown, QPoint(0, 0)), caption->size());
+    const int inked = pixelsOf(picture, area, colour);
+    QVERIFY2(inked >= 10, qPrintable(QString("%1 pixels").arg(inked)));
+}
+
+// While the About window is open the calculator is switched off; its text boxes keep their
+// colour and show their text in a grey that still reads well on it.
+void WindowLooksTest::switchedOffTextBoxesStayReadable() {
+    for (Field field : textBoxes)
+        window->textBox(field).setText("1200");
+    QVERIFY(clickAbout());
+    QVERIFY(!window->isEnabled());
+    const QImage picture = shot(*window);
+    const QColor boxColour(242, 226, 193);
+    const QColor grey(96, 96, 96);
+    for (Field field : textBoxes) {
+        QLineEdit& box = window->textBox(field);
+        QVERIFY(!box.isEnabled());
+        QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Base), boxColour);
+        QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Text), grey);
+        // 4.9:1, above the 4.5:1 that text needs to read well.
+        const double ratio = contrast(box.palette().color(QPalette::Disabled, QPalette::Text),
+                                      box.palette().color(QPalette::Disabled, QPalette::Base));
+        QVERIFY2(ratio >= 4.5, qPrintable(QString("%1:1").arg(ratio)));
+        const QRect area(box.mapTo(window.get(), QPoint(0, 0)), box.size());
+        QVERIFY(pixelsOf(picture, area.adjusted(3, 3, -3, -3), boxColour) > 0);
+        // The text's darkest pixels, inside the box's frame, are the grey.
+        const QColor ink = darkestIn(picture, area.adjusted(2, 2, -2, -2));
+        QVERIFY2(std::abs(ink.red() - grey.red()) <= 16 &&
+                     std::abs(ink.green() - grey.green()) <= 16 &&
+                     std::abs(ink.blue() - grey.blue()) <= 16,
+                 qPrintable(ink.name()));
+    }
+}
+
+// clang-format off
+void WindowLooksTest::parchmentFillsEachWindow_data() {
+    QTest::addColumn<QString>("windowName");
+    QTest::newRow("frmMain") << "frmMain";
+    QTest::newRow("frmAbout") << "frmAbout";
+}
+// clang-format on
+
+// Each window's whole client area shows the parchment picture's top-left part, unscaled,
+// behind its controls.
+void WindowLooksTest::parchmentFillsEachWindow() {
+    QFETCH(QString, windowName);
+    QWidget* shown = open(windowName);
+    QVERIFY(shown);
+    for (auto* control : shown->findChildren<QWidget*>())
+        if (!control->objectName().isEmpty())
+            control->hide();
+    const QImage picture = shot(*shown);
+    QImageReader reader(":/assets/parchment.jpg");
+    const QImage parchment = reader.read().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(parchment.size(), QSize(742, 560));
+    int wrong = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < shown->height(); ++y)
+        for (int x = 0; x < shown->width(); ++x)
+            if (shownAt(picture, x, y) != parchment.pixelColor(x, y)) {
+                if (wrong++ == 0)
+                    first = {x, y};
+            }
+    QVERIFY2(wrong == 0, qPrintable(QString("%1 pixels differ, the first at (%2, %3)")
+                                        .arg(wrong)
+                                        .arg(first.x())
+                                        .arg(first.y())));
+}
+
+QTEST_MAIN(WindowLooksTest)
+#include "tst_window_looks.moc"
