@@ -8,6 +8,7 @@
 set -euo pipefail
 source_dir=$1 program=$2 version=$3 id=$4
 source "$(dirname "$0")/../checks.sh"
+source "$(dirname "$0")/installed_files.sh"
 
 build=$work/build
 { (cd "$source_dir" && cmake --preset package -B "$build") &&
@@ -35,6 +36,12 @@ check "AppStream record" test -f "$work/root/usr/share/metainfo/$id.metainfo.xml
 for size in 16 32 48 64 128 256; do
     check "icon at $size pixels" test -f "$work/root/usr/share/icons/hicolor/${size}x$size/apps/$id.png"
 done
+# Upstream's files, and the Debian files that a plain install leaves out.
+{ upstream_files "$program" "$id"; debian_files "$program"; } | LC_ALL=C sort >"$work/expected"
+files_under "$work/root" >"$work/packaged"
+check "the package holds upstream's files and its own Debian files, nothing else" \
+    cmp -s "$work/expected" "$work/packaged"
+diff "$work/expected" "$work/packaged" | sed -n 's/^[<>]/       :&/p'
 check "installed desktop entry is valid" desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
 check "desktop entry starts the installed program" \
     grep -qx "Exec=$program" "$work/root/usr/share/applications/$id.desktop"
