@@ -3,6 +3,8 @@
 
 #include "appearance.h"
 
+#include "platform/title_bar_buttons.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
@@ -194,6 +196,7 @@ QWidget* setUpParchmentWindow(QWidget& window, QSize clientSize, const QFont& co
     // Windows otherwise gives a fixed-size window a sizing border, which lets the user
     // resize and maximize it; other platforms ignore the hint.
     window.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    keepTitleBarButtonsToFlags(window);
     return canvas;
 }
 

@@ -76,6 +76,10 @@ check "calculator: 184 pixels wide inside its decoration" test $((right - left))
 # The compositor finds the desktop entry, and with it the launcher, by the app_id.
 entry_id=$(basename "$entry" .desktop)
 check "calculator: its app_id names the desktop entry, $entry_id" app_id_is "XP Calculator" "$entry_id"
+# Qt's title bar draws a maximize button on the fixed calculator too, left of the close box;
+# a click on it must do nothing (weston ends a program whose fixed window it maximized).
+placed=$(surface_of "XP Calculator")
+click $((right - 40)) $((top + 15))
 
 # Rows of a box in a picture of weston's output, as raw pixels.
 picture() { xwd -silent -id "$output" >"$work/output.xwd"; }
@@ -114,6 +118,7 @@ keys Tab Tab # the focus leaves the button for the share box, 450
 check "calculator: the total (1800) differs from the share (450)" boxes_differ
 keys ctrl+a 1 8 0 0 Tab # the share box now reads 1800 too; the focus moves to "About Tolvark..."
 check "calculator: Calculate XP wrote a total of 1800" wait_until 3 boxes_alike
+check "calculator: its maximize button did nothing" test "$(surface_of "XP Calculator")" = "$placed"
 
 keys space
 check "about: opens" wait_until 10 has_window "About Tolvark..."

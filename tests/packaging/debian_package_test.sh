@@ -3,11 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as `make package` does, from the source with the package preset
 # (the release build's optimisation and hardening, no tests, no benchmarks), in the work
-# folder, and checks what it installs and depends on. JOBS bounds the build's jobs.
+# folder, and checks what it installs and depends on. Then, as root or through sudo, apt
+# installs it, tests/installed-test runs the desktop tests against what apt put in place
+# (so that a Qt plugin or font the package forgot fails them), and the package is purged
+# again. A machine that has the package installed already keeps it, untested. JOBS bounds
+# the build's jobs.
 # Usage: debian_package_test.sh SOURCE_DIR EXECUTABLE VERSION APP_ID
 set -euo pipefail
 source_dir=$1 program=$2 version=$3 id=$4
 source "$(dirname "$0")/../checks.sh"
+source "$(dirname "$0")/installed_files.sh"
 
 build=$work/build
 { (cd "$source_dir" && cmake --preset package -B "$build") &&
@@ -35,6 +40,12 @@ check "AppStream record" test -f "$work/root/usr/share/metainfo/$id.metainfo.xml
 for size in 16 32 48 64 128 256; do
     check "icon at $size pixels" test -f "$work/root/usr/share/icons/hicolor/${size}x$size/apps/$id.png"
 done
+# Upstream's files, and the Debian files that a plain install leaves out.
+{ upstream_files "$program" "$id"; debian_files "$program"; } | LC_ALL=C sort >"$work/expected"
+files_under "$work/root" >"$work/packaged"
+check "the package holds upstream's files and its own Debian files, nothing else" \
+    cmp -s "$work/expected" "$work/packaged"
+diff "$work/expected" "$work/packaged" | sed -n 's/^[<>]/       :&/p'
 check "installed desktop entry is valid" desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
 check "desktop entry starts the installed program" \
     grep -qx "Exec=$program" "$work/root/usr/share/applications/$id.desktop"
@@ -65,4 +76,28 @@ echo "Recommends: $recommends"
 check "recommends Qt's Wayland platform plugin" grep -qx 'qt6-wayland' <<<"$recommends"
 check "does not depend on the Wayland plugin: X11 desktops do without it" \
     eval '! grep -q "qt6-wayland" <<<"$depends"'
+
+# Installed as a user installs it; purged at the end however the test ends.
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
+installed=no
+at_exit() {
+    [ $installed = yes ] || return 0
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 purge -y -qq "$program" >"$work/purge.log" 2>&1 ||
+        { echo "FAIL!  : could not purge $program again:"; cat "$work/purge.log"; }
+}
+if dpkg-query -W -f='${db:Status-Abbrev}' "$program" 2>/dev/null | grep -q '^ii'; then
+    echo "SKIP   : $program is installed on this machine already; it is left as it is, and the" \
+        "installed program is not tested (remove it to test the package installed)"
+elif [ ${#sudo[@]} -gt 0 ] && ! sudo -n true 2>/dev/null; then
+    echo "SKIP   : installing the package needs root or sudo without a password; the" \
+        "installed program is not tested"
+else
+    installed=yes
+    check "apt installs the package" eval 'DEBIAN_FRONTEND=noninteractive "${sudo[@]}" \
+        apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$deb" >"$work/install.log" 2>&1 ||
+        { cat "$work/install.log"; false; }'
+    check "the installed program passes the desktop tests" \
+        "$source_dir/tests/installed-test" "/usr/bin/$program"
+fi
 finish_checks

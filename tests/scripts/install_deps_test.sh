@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zorabin
 # SPDX-License-Identifier: GPL-3.0-or-later
-# scripts/install-deps with stand-ins for apt-get, apt, sudo and dpkg-query first on PATH:
+# scripts/install-deps with stand-ins for apt-get, apt, sudo, id and dpkg-query first on PATH:
 # asking for help, or asking wrongly, installs nothing and says how to ask; sets already
-# installed install nothing; a missing plain package name is installed.
+# installed install nothing; a missing plain package name is installed; a user whom sudo
+# refuses is told in one line what is missing and what to run as root.
 # Usage: install_deps_test.sh
 set -uo pipefail
 source "$(dirname "$0")/../checks.sh"
@@ -23,6 +24,12 @@ echo "stand-in $tool called: \$*" >&2
 exit 1
 EOF
 done
+# id answers as root unless STUB_UID gives another user's number.
+cat >"$work/bin/id" <<'EOF'
+#!/bin/sh
+[ "$1" = -u ] && [ -n "${STUB_UID:-}" ] && { echo "$STUB_UID"; exit 0; }
+exec /usr/bin/id "$@"
+EOF
 cat >"$work/bin/dpkg-query" <<'EOF'
 #!/bin/sh
 for package; do :; done
@@ -34,7 +41,7 @@ chmod +x "$work/bin"/*
 
 run() { # arguments...: runs install-deps; its status, stdout and stderr in status, out, err
     rm -f "$work/calls"
-    PATH="$work/bin:$PATH" "$install_deps" "$@" >"$work/out" 2>"$work/err"
+    PATH="$work/bin:$PATH" "$install_deps" "$@" </dev/null >"$work/out" 2>"$work/err"
     status=$?
 }
 no_apt() { test ! -e "$work/calls"; }
@@ -76,5 +83,22 @@ check "a missing package by name: installed with apt-get" \
     grep -qE '^(sudo )?apt-get .*install .*libclang-rt-14-dev' "$work/calls"
 check "a missing package by name: nothing else installed" \
     eval '! grep -E "install .*(cmake|ninja-build)" "$work/calls"'
+
+# Not root, and sudo wants a password that nobody can type here.
+STUB_UID=1000 STUB_ALL_INSTALLED=1 STUB_MISSING="cmake ninja-build" run build
+check "not root, sudo refused: exits non-zero" test "$status" -ne 0
+check "not root, sudo refused: one line on stderr" test "$(wc -l <"$work/err")" -eq 1
+check "not root, sudo refused: names what is missing and what root runs" \
+    grep -qE "missing the Debian packages cmake ninja-build.*as root, run: apt-get update && apt-get install --no-install-recommends cmake ninja-build\$" "$work/err"
+check "not root, sudo refused: apt is not called" \
+    eval '! grep -q "apt-get" "$work/calls"'
+
+STUB_UID=1000 STUB_ALL_INSTALLED=1 run build
+check "not root, nothing missing: exits 0 without sudo" eval 'test "$status" -eq 0 && no_apt'
+
+STUB_UID=1000 STUB_APT_OK=1 STUB_ALL_INSTALLED=1 STUB_MISSING=cmake run build
+check "not root, sudo allowed: exits 0" test "$status" -eq 0
+check "not root, sudo allowed: installs through sudo" \
+    grep -qE '^sudo apt-get .*install .*cmake' "$work/calls"
 
 finish_checks

@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 Zorabin
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "title_bar_buttons.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QRegion>
+#include <QVersionNumber>
+#include <QWidget>
+#include <QWindow>
+
+// On a Wayland compositor that leaves decorations to its clients (weston, GNOME), Qt 6.4
+// draws the title bar itself with its "bradient" decoration, whose close, maximize and
+// minimize buttons are drawn and answered on every window, whatever its flags or size
+// hints say. Its maximize button on a fixed window asks the compositor to maximize it;
+// weston then configures the whole screen, Qt keeps the fixed size, and weston ends the
+// program with a protocol error ("xdg_surface geometry does not match the configured
+// maximized state"), losing what the user typed. Qt offers no public way to leave a button
+// out, so the buttons the window does not offer are taken out of its input region: they
+// are still drawn, and a click on them reaches nobody.
+
+namespace {
+
+// The decoration's geometry in Qt 6.4, in the surface's pixels: its margins, and its
+// buttons, 18 pixels square, from the right end of the title bar: close, maximize,
+// minimize, 5 pixels apart, 8 from the right edge, centred in the 30-pixel title bar.
+const QMargins bradientMargins(3, 30, 3, 3);
+constexpr int buttonSize = 18;
+constexpr int buttonSpacing = 5;
+constexpr int buttonsRightMargin = 8;
+
+QRect bradientButton(int surfaceWidth, int fromRight) {
+    const int right = surfaceWidth - buttonsRightMargin - fromRight * (buttonSize + buttonSpacing);
+    return {right - buttonSize, (bradientMargins.top() - buttonSize) / 2, buttonSize, buttonSize};
+}
+
+class ButtonMask : public QObject {
+public:
+    using QObject::QObject;
+
+    // Watches the widget until it is shown, then its window, which the decoration frames.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* window = qobject_cast<QWindow*>(watched)) {
+            if (event->type() == QEvent::Expose || event->type() == QEvent::Resize)
+                apply(window);
+        } else if (event->type() == QEvent::Show) {
+            watchWindow(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+private:
+    QWidget* widget_ = nullptr;
+
+    void watchWindow(QWidget* widget) {
+        QWindow* window = widget->windowHandle();
+        if (widget_ || !window)
+            return;
+        widget_ = widget;
+        window->installEventFilter(this);
+        apply(window);
+    }
+
+    // The decoration's margins tell it from the compositor's own title bar (no margins)
+    // and from another decoration plugin. Qt 6.4 takes a window's mask in the surface's
+    // pixels, decoration included, and later versions in the window's own: the mask is
+    // set for 6.4 alone.
+    void apply(QWindow* window) const {
+        if (window->frameMargins() != bradientMargins)
+            return;
+        const int width = window->width() + bradientMargins.left() + bradientMargins.right();
+        const int height = window->height() + bradientMargins.top() + bradientMargins.bottom();
+        QRegion input(0, 0, width, height);
+        const Qt::WindowFlags flags = widget_->windowFlags();
+        const bool fixed = widget_->minimumSize() == widget_->maximumSize();
+        if (fixed || !(flags & Qt::WindowMaximizeButtonHint))
+            input -= bradientButton(width, 1);
+        if (!(flags & Qt::WindowMinimizeButtonHint))
+            input -= bradientButton(width, 2);
+        if (window->mask() != input)
+            window->setMask(input);
+    }
+};
+
+} // namespace
+
+void keepTitleBarButtonsToFlags(QWidget& window) {
+    if (QGuiApplication::platformName() != QLatin1String("wayland") ||
+        QLibraryInfo::version() >= QVersionNumber(6, 5))
+        return;
+    window.installEventFilter(new ButtonMask(&window));
+}
