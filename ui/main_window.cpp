@@ -214,13 +214,12 @@ MainWindow::MainWindow(const QLocale& locale, QWidget* parent)
         const char* text;
         QRect place;
     };
+    // Outside a dialog no push button is a default one: Enter runs nothing in this window.
     auto makeButton = [&](const ButtonEntry& entry, const QFont& font) {
         auto* button = new QPushButton(entry.text, canvas);
         button->setObjectName(entry.name);
         button->setFont(font);
         button->setGeometry(entry.place);
-        // Neither is a default button: Enter runs nothing in this window.
-        button->setAutoDefault(false);
         return button;
     };
     QPushButton* cmdCalculate =
