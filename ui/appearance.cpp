@@ -20,21 +20,14 @@
 #include <algorithm>
 
 // The pictures are linked from a library; referencing them keeps the linker from dropping
-// them. Qt's macro must stand outside any namespace.
+// them. Qt's macro must stand outside any namespace; Qt registers them once, however often
+// it runs.
 static void initAssetResources() {
     Q_INIT_RESOURCE(assets);
 }
 
 namespace appearance {
 namespace {
-
-void loadResources() {
-    static const bool loaded = [] {
-        initAssetResources();
-        return true;
-    }();
-    Q_UNUSED(loaded);
-}
 
 // Whether the captions drawn in the family come out bold: it has a bold face, or outlines
 // that can be emboldened. A bitmap family with only a regular face (Windows' "MS Sans
@@ -105,7 +98,7 @@ QPixmap parchment(QSize shown) {
     QPixmapCache::find(key, &picture);
     const QSize needed = picture.size().expandedTo(shown);
     if (picture.size() != needed) {
-        loadResources();
+        initAssetResources();
         // Only the top-left part that a window shows is decoded: at start-up the
         // calculator's 184 x 184, smaller than the About window's part, which is decoded
         // when the About window first opens.
@@ -120,7 +113,7 @@ QPixmap parchment(QSize shown) {
 }
 
 QIcon bookStackIcon() {
-    loadResources();
+    initAssetResources();
     QIcon icon;
     for (int size : {16, 32}) {
         // Naming the format keeps Qt from asking every image plugin.
