@@ -275,7 +275,7 @@ MainWindow::MainWindow(const QLocale& locale, QWidget* parent)
     for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
 
-    connect(cmdCalculate, &QPushButton::clicked, this, &MainWindow::cmdCalculateClick);
+    connect(cmdCalculate, &QPushButton::clicked, this, &MainWindow::cmdCalculateClicked);
     connect(cmdAbout, &QPushButton::clicked, this, &MainWindow::aboutRequested);
 }
 
@@ -300,7 +300,7 @@ void MainWindow::showAtStart() {
     appearance::parchment(size());
 }
 
-void MainWindow::cmdCalculateClick() {
+void MainWindow::cmdCalculateClicked() {
     const QString separator = locale_.decimalPoint();
     TextBoxFields fields(textBoxes_, locale_);
     // Nothing may escape into Qt's event loop, which cannot unwind. In every case the
