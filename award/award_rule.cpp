@@ -55,7 +55,6 @@ constexpr std::array<FixedTotal, 4> fixedTotals{{
 }};
 
 constexpr double levelFloor = 3;
-constexpr double largestGapInTable = 7;
 
 double finiteOrThrow(double value, InputErrorCause cause) {
     if (!std::isfinite(value))
@@ -63,63 +62,31 @@ double finiteOrThrow(double value, InputErrorCause cause) {
     return value;
 }
 
-const char* describe(InputErrorCause cause) {
-    switch (cause) {
-    case InputErrorCause::challengeRatingNotANumber:
-        return "the challenge rating is not a number";
-    case InputErrorCause::averageLevelNotANumber:
-        return "the average level is not a number";
-    case InputErrorCause::partySizeNotANumber:
-        return "the party size is not a number";
-    case InputErrorCause::challengeRatingTooLarge:
-        return "the challenge rating is too large";
-    case InputErrorCause::averageLevelTooLarge:
-        return "the average level is too large";
-    case InputErrorCause::partySizeTooLarge:
-        return "the party size is too large";
-    case InputErrorCause::partySizeZero:
-        return "the party size is zero";
-    case InputErrorCause::awardTooLarge:
-        return "the award is too large to compute";
-    case InputErrorCause::shareTooLarge:
-        return "the share of each member is too large to compute";
-    }
-    return "invalid input";
-}
-
 } // namespace
-
-InputError::InputError(InputErrorCause cause)
-    : std::runtime_error(describe(cause))
-    , cause_(cause) {}
 
 AwardResult computeAward(const AwardInput& input) {
     constexpr auto tooLarge = InputErrorCause::awardTooLarge;
-    AwardResult result;
+    const double effectiveLevel =
+        finiteOrThrow(input.averageLevel < levelFloor ? levelFloor : input.averageLevel, tooLarge);
+    const double levelGap = finiteOrThrow(effectiveLevel - input.challengeRating, tooLarge);
 
-    result.effectiveLevel = input.averageLevel < levelFloor ? levelFloor : input.averageLevel;
-    finiteOrThrow(result.effectiveLevel, tooLarge);
-    result.levelGap = finiteOrThrow(result.effectiveLevel - input.challengeRating, tooLarge);
-
-    // An exact comparison on purpose: a gap that misses a whole number by a rounding
-    // error earns nothing.
+    // The rule's "beyond 7" lives here: a gap beyond 7 either way finds no row and earns
+    // nothing. So does a fractional gap, and, by the exact comparison, one that misses a
+    // whole number by a rounding error.
+    double xpPerLevel = 0;
     for (const GapRow& row : gapTable)
-        if (result.levelGap == row.levelGap)
-            result.xpPerLevel = row.xpPerLevel;
+        if (levelGap == row.levelGap)
+            xpPerLevel = row.xpPerLevel;
 
     // Two separately rounded steps; the build forbids fusing them into one.
-    const double product = finiteOrThrow(result.effectiveLevel * result.xpPerLevel, tooLarge);
-    result.rawTotal = product + 0.5;
-
-    if (result.levelGap > largestGapInTable || result.levelGap < -largestGapInTable)
-        result.rawTotal = 0;
+    const double product = finiteOrThrow(effectiveLevel * xpPerLevel, tooLarge);
+    double rawTotal = product + 0.5;
 
     for (const FixedTotal& fixed : fixedTotals)
-        if (fixed.applies({input.challengeRating, result.effectiveLevel}))
-            result.rawTotal = fixed.rawTotal;
+        if (fixed.applies({input.challengeRating, effectiveLevel}))
+            rawTotal = fixed.rawTotal;
 
-    result.totalXp = std::floor(result.rawTotal);
-    return result;
+    return {std::floor(rawTotal)};
 }
 
 double shareOf(double totalXp, double partySize) {

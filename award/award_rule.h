@@ -20,9 +20,12 @@ enum class InputErrorCause {
     shareTooLarge, // the total divided by the party size overflowed: the size is too near 0
 };
 
+// The window tells the user what to mend by the cause; what() is only a fixed name.
 class InputError : public std::runtime_error {
 public:
-    explicit InputError(InputErrorCause cause);
+    explicit InputError(InputErrorCause cause)
+        : std::runtime_error("award::InputError")
+        , cause_(cause) {}
     InputErrorCause cause() const noexcept { return cause_; }
 
 private:
@@ -35,11 +38,7 @@ struct AwardInput {
 };
 
 struct AwardResult {
-    double effectiveLevel = 0; // the average level after the floor of 3
-    double levelGap = 0;       // effectiveLevel - challengeRating
-    double xpPerLevel = 0;
-    double rawTotal = 0; // before rounding down
-    double totalXp = 0;  // a whole number
+    double totalXp = 0; // a whole number
 };
 
 // Throws InputError(awardTooLarge) when a step's result does not fit in a double.

@@ -8,7 +8,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -130,58 +129,19 @@ double readNumber(std::string_view text, std::string_view decimalSeparator,
 }
 
 std::string formatNumber(double value, std::string_view decimalSeparator) {
-    constexpr int significantDigits = 15;
     if (value == 0)
         return "0"; // negative zero too
-    // Callers format finite numbers only; this keeps the digit handling below safe.
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value < 0 ? "-Inf" : "Inf";
-
-    // "-d.ddddddddddddddde+XXX", correctly rounded to 15 significant digits.
-    std::array<char, 40> buffer{};
+    // At most 15 significant digits, correctly rounded, trailing zeros dropped; the
+    // exponent form (1e+15, 1e-05) from 10^15 up and below 10^-4.
+    std::array<char, 32> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::scientific, significantDigits - 1);
-    const std::string_view scientific(buffer.data(), written.ptr - buffer.data());
-
-    const std::size_t ePos = scientific.find('e');
-    const bool negative = scientific.front() == '-';
-    std::string digits;
-    for (char c : scientific.substr(0, ePos))
-        if (isDigit(c))
-            digits += c;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    const int exponent = std::atoi(std::string(scientific.substr(ePos + 1)).c_str());
-
-    std::string out = negative ? "-" : "";
-    if (exponent >= significantDigits || exponent < -4) {
-        out += digits.front();
-        if (digits.size() > 1) {
+                                       std::chars_format::general, 15);
+    std::string out;
+    for (const char* c = buffer.data(); c != written.ptr; ++c) {
+        if (*c == '.')
             out += decimalSeparator;
-            out += digits.substr(1);
-        }
-        const int magnitude = std::abs(exponent);
-        out += exponent < 0 ? "E-" : "E+";
-        if (magnitude < 10)
-            out += '0';
-        out += std::to_string(magnitude);
-    } else if (exponent < 0) {
-        out += '0';
-        out += decimalSeparator;
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out += digits;
-    } else {
-        const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= wholeDigits) {
-            out += digits;
-            out.append(wholeDigits - digits.size(), '0');
-        } else {
-            out += digits.substr(0, wholeDigits);
-            out += decimalSeparator;
-            out += digits.substr(wholeDigits);
-        }
+        else
+            out += *c == 'e' ? 'E' : *c;
     }
     return out;
 }

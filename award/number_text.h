@@ -24,9 +24,9 @@ struct NumberFailures {
 double readNumber(std::string_view text, std::string_view decimalSeparator,
                   NumberFailures failures);
 
-// At most 15 significant digits, no grouping, no trailing zeros, `decimalSeparator`
-// between the whole part and the fraction; exponent form (1E+15, 1E-05) for
-// magnitudes from 10^15 up and below 10^-4. Negative zero is shown as "0".
+// A finite number in at most 15 significant digits, no grouping, no trailing zeros,
+// `decimalSeparator` between the whole part and the fraction; exponent form (1E+15, 1E-05)
+// for magnitudes from 10^15 up and below 10^-4. Negative zero is shown as "0".
 std::string formatNumber(double value, std::string_view decimalSeparator);
 
 } // namespace award

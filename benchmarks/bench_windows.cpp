@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // In the real program's windows, on a real display: how long the About window takes to
 // open until it is painted, and whether many presses and About windows leave memory behind.
+#include "about_opener.h"
 #include "about_window.h"
 #include "main_window.h"
 #include "program.h"
@@ -46,8 +47,12 @@ public:
     }
 };
 
-void closeAbout() {
-    if (AboutWindow* about = currentAboutWindow()) {
+AboutOpener& opener(MainWindow& window) {
+    return *window.findChild<AboutOpener*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void closeAbout(MainWindow& window) {
+    if (AboutWindow* about = opener(window).aboutWindow()) {
         QCloseEvent close;
         QApplication::sendEvent(about->windowHandle(), &close);
     }
@@ -69,7 +74,7 @@ void stress(MainWindow& window) {
     for (int i = 0; i < 500; ++i) {
         about->click();
         QCoreApplication::processEvents();
-        closeAbout();
+        closeAbout(window);
     }
 }
 
@@ -93,12 +98,12 @@ int main(int argc, char* argv[]) {
         watcher.painted = false;
         QElapsedTimer timer;
         timer.start();
-        openAbout(window);
+        opener(window).openAbout();
         while (!watcher.painted && timer.elapsed() < 2000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::processEvents(); // the flush to the screen follows the paint
         opening.push_back(timer.nsecsElapsed() / 1e6);
-        closeAbout();
+        closeAbout(window);
     }
     app.removeEventFilter(&watcher);
     std::sort(opening.begin(), opening.end());

@@ -121,8 +121,8 @@ void AboutWindowTest::opensAtMostOnce() {
     AboutWindow* about = clickAbout();
     QVERIFY(about);
     // The button cannot be clicked while the calculator is off; call what it runs.
-    openAbout(*window);
-    QCOMPARE(currentAboutWindow(), about);
+    aboutOpener().openAbout();
+    QCOMPARE(aboutWindow(), about);
     const auto topLevels = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(topLevels.begin(), topLevels.end(),
                            [](QWidget* w) { return qobject_cast<AboutWindow*>(w) != nullptr; }),
@@ -137,7 +137,7 @@ void AboutWindowTest::reopensBeforeTheClosedOneIsDeleted() {
     QVERIFY(first);
     QVERIFY(window->isEnabled());
     QTest::mouseClick(window->findChild<QPushButton*>("cmdAbout"), Qt::LeftButton);
-    QPointer<AboutWindow> second = currentAboutWindow();
+    QPointer<AboutWindow> second = aboutWindow();
     QVERIFY(second);
     QVERIFY(second != first);
     QVERIFY(second->isVisible());
@@ -159,7 +159,9 @@ void AboutWindowTest::goesWithADestroyedCalculator() {
     QVERIFY(about);
     window.reset();
     QVERIFY(!about);
-    QVERIFY(!currentAboutWindow());
+    const auto topLevels = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(topLevels.begin(), topLevels.end(),
+                         [](QWidget* w) { return qobject_cast<AboutWindow*>(w) != nullptr; }));
 
     // A new calculator opens an About window of its own, and gets control back from it.
     QVERIFY(startCalculator());
@@ -364,7 +366,7 @@ void AboutWindowTest::enterAndEscapeDoNothing() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(about);
     QVERIFY(about->isVisible());
-    QCOMPARE(currentAboutWindow(), about);
+    QCOMPARE(aboutWindow(), about);
     QVERIFY(!window->isEnabled());
 }
 

@@ -21,7 +21,6 @@ class AwardRuleTest : public QObject {
 private slots:
     void totalXp_data();
     void totalXp();
-    void stepsOfOneAward();
     void overflowIsAnInputError_data();
     void overflowIsAnInputError();
     void share_data();
@@ -94,21 +93,6 @@ void AwardRuleTest::totalXp() {
     QFETCH(double, averageLevel);
     QFETCH(double, totalXp);
     QCOMPARE(computeAward(AwardInput{challengeRating, averageLevel}).totalXp, totalXp);
-}
-
-void AwardRuleTest::stepsOfOneAward() {
-    // CR 1, level 6: the table gives 337.5 + 0.5, then fixed total 4 replaces it.
-    const auto result = computeAward(AwardInput{1.0, 6.0});
-    QCOMPARE(result.effectiveLevel, 6.0);
-    QCOMPARE(result.levelGap, 5.0);
-    QCOMPARE(result.xpPerLevel, 56.3);
-    QCOMPARE(result.rawTotal, 300.0);
-
-    const auto floored = computeAward(AwardInput{0.0, 1.0});
-    QCOMPARE(floored.effectiveLevel, 3.0);
-    QCOMPARE(floored.levelGap, 3.0);
-    QCOMPARE(floored.rawTotal, 300.5);
-    QCOMPARE(floored.totalXp, 300.0);
 }
 
 // clang-format off

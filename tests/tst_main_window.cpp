@@ -188,7 +188,7 @@ void MainWindowTest::tabVisitsTheControlsInOrder() {
 void MainWindowTest::enterAndEscapeRunNothing_data() {
     QTest::addColumn<QString>("focusOn");
     QTest::addColumn<int>("key");
-    for (const char* name : {"txtPartycr", "txtPartylvl", "txtPartysize", "cmdCalculate"}) {
+    for (const char* name : {"txtPartycr", "txtPartylvl", "txtPartysize", "cmdCalculate", "cmdAbout"}) {
         QTest::addRow("Enter in %s", name) << QString(name) << int(Qt::Key_Return);
         QTest::addRow("keypad Enter in %s", name) << QString(name) << int(Qt::Key_Enter);
         QTest::addRow("Escape in %s", name) << QString(name) << int(Qt::Key_Escape);
@@ -205,6 +205,7 @@ void MainWindowTest::enterAndEscapeRunNothing() {
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key));
     QVERIFY(window->isVisible());
+    QVERIFY(window->isEnabled());                      // no About window opened
     QCOMPARE(box(Field::partySize).text(), QString()); // no default filled in
     QCOMPARE(box(Field::partyTotal).text(), QString());
     QCOMPARE(box(Field::partyEach).text(), QString());

@@ -146,9 +146,12 @@ void NumberTextTest::formats_data() {
     QTest::newRow("three-digit exponent") << "." << -1.25e300 << "-1.25E+300";
     QTest::newRow("small plain") << "." << 0.0001 << "0.0001";
     QTest::newRow("small exponent") << "." << 0.00001 << "1E-05";
+    QTest::newRow("rounding up to 10^-4: plain again") << "." << 9.999999999999995e-5 << "0.0001";
+    QTest::newRow("just below 10^-4 stays in exponent form") << "." << 9.99999999999999e-5 << "9.99999999999999E-05";
     QTest::newRow("a third, below 1") << "." << 1.0 / 3.0 << "0.333333333333333";
     QTest::newRow("comma separator") << "," << 337.5 << "337,5";
     QTest::newRow("comma in exponent form") << "," << 1.5e-7 << "1,5E-07";
+    QTest::newRow("multi-byte separator") << "\u066B" << 337.5 << "337\u066B5";
 }
 // clang-format on
 

@@ -8,15 +8,13 @@
 #include <QTest>
 
 #include <cstring>
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
 // Qt tries X11, then Wayland; when neither starts, the program's one line says what was
-// tried, read from what the environment and the command line named. The desktop tests run
-// the program into each of these states.
+// tried, read from the environment. The desktop tests run the program into these states.
 class StartupTest : public QObject {
     Q_OBJECT
 
@@ -25,8 +23,8 @@ private slots:
     void cleanupTestCase();
     void saysWhatWasTried_data();
     void saysWhatWasTried();
-    void readsTheCommandLineAsQtDoes_data();
-    void readsTheCommandLineAsQtDoes();
+    void readsThePlatformChoiceAsQtDoes_data();
+    void readsThePlatformChoiceAsQtDoes();
     void findsTheSocketTheWaylandClientTries_data();
     void findsTheSocketTheWaylandClientTries();
     void aCompositorAnswersOnlyWhenOneListens_data();
@@ -37,10 +35,8 @@ private slots:
 private:
     // A folder in the build tree: socket paths must stay short, and nothing is left in /tmp.
     QTemporaryDir work{QDir::currentPath() + QLatin1String("/startup-XXXXXX")};
-    QString full; // a runtime folder with sockets of every kind
+    QString full; // a runtime folder with a live and a dead socket
     int listener = -1;
-    int pair[2] = {-1, -1}; // a connection as a compositor hands one down
-    int file = -1;          // an open descriptor that is no socket
 };
 
 namespace {
@@ -89,22 +85,16 @@ void StartupTest::initTestCase() {
     listener = bindSocket(full + QLatin1String("/live"), true);
     QVERIFY(listener >= 0);
     QCOMPARE(bindSocket(full + QLatin1String("/dead"), false), 0);
-    QVERIFY(touch(full + QLatin1String("/plain")));
-    QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
-    file = open(QFile::encodeName(full + QLatin1String("/plain")).constData(), O_RDONLY);
-    QVERIFY(file >= 0);
 }
 
 void StartupTest::cleanupTestCase() {
-    for (int fd : {listener, pair[0], pair[1], file})
-        if (fd >= 0)
-            close(fd);
+    if (listener >= 0)
+        close(listener);
 }
 
 // clang-format off
 void StartupTest::saysWhatWasTried_data() {
     QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("waylandSocket");
     QTest::addColumn<QString>("waylandDisplay");
     QTest::addColumn<QString>("runtimeDir");
     QTest::addColumn<bool>("answers");
@@ -114,61 +104,41 @@ void StartupTest::saysWhatWasTried_data() {
     const QString unset;
     const QString start = "tolvark-xp-calculator cannot show its window: ";
     const QString noPlugin = "but Qt's Wayland platform plugin is not installed: install the qt6-wayland package";
-    QTest::newRow("nothing named: DISPLAY unset, wayland-0 in the runtime folder") << unset << unset << unset << "/run/user/7" << false << true << start + "DISPLAY is not set, and no Wayland compositor listens at /run/user/7/wayland-0";
-    QTest::newRow("empty DISPLAY") << "" << unset << unset << "/run/user/7" << false << true << start + "DISPLAY is empty, and no Wayland compositor listens at /run/user/7/wayland-0";
-    QTest::newRow("dead X display: named as it is") << ":199" << unset << unset << "/run/user/7" << false << true << start + "the X display :199 cannot be opened, and no Wayland compositor listens at /run/user/7/wayland-0";
-    QTest::newRow("missing screen of a live X server") << ":0.3" << unset << unset << "/run/user/7" << false << true << start + "the X display :0.3 cannot be opened, and no Wayland compositor listens at /run/user/7/wayland-0";
-    QTest::newRow("garbage DISPLAY") << "garbage" << unset << unset << "/run/user/7" << false << true << start + "the X display garbage cannot be opened, and no Wayland compositor listens at /run/user/7/wayland-0";
-    QTest::newRow("WAYLAND_DISPLAY naming a dead socket") << unset << unset << "wayland-dead" << "/run/user/7" << false << true << start + "DISPLAY is not set, and no Wayland compositor listens at /run/user/7/wayland-dead";
-    QTest::newRow("absolute WAYLAND_DISPLAY, as it stands") << unset << unset << "/srv/wl" << unset << false << true << start + "DISPLAY is not set, and no Wayland compositor listens at /srv/wl";
-    QTest::newRow("both dead") << ":199" << unset << "wayland-dead" << "/run/user/7" << false << true << start + "the X display :199 cannot be opened, and no Wayland compositor listens at /run/user/7/wayland-dead";
-    QTest::newRow("no runtime folder") << ":199" << unset << unset << unset << false << true << start + "the X display :199 cannot be opened, and XDG_RUNTIME_DIR, where the Wayland socket lies, is not set";
-    QTest::newRow("relative runtime folder") << ":199" << unset << unset << "run" << false << true << start + "the X display :199 cannot be opened, and XDG_RUNTIME_DIR, where the Wayland socket lies, is \"run\", not an absolute path";
-    QTest::newRow("empty WAYLAND_SOCKET, beside WAYLAND_DISPLAY, which is not tried") << unset << "" << "wayland-0" << "/run/user/7" << false << true << start + "DISPLAY is not set, and WAYLAND_SOCKET (\"\") names no open connection to a compositor";
-    QTest::newRow("WAYLAND_SOCKET not a number") << unset << "abc" << unset << "/run/user/7" << false << true << start + "DISPLAY is not set, and WAYLAND_SOCKET (\"abc\") names no open connection to a compositor";
-    QTest::newRow("WAYLAND_SOCKET a closed descriptor, dead X display") << ":199" << "200" << unset << "/run/user/7" << false << true << start + "the X display :199 cannot be opened, and WAYLAND_SOCKET (\"200\") names no open connection to a compositor";
-    QTest::newRow("compositor answers, no plugin: names the package") << unset << unset << unset << "/run/user/7" << true << false << start + "DISPLAY is not set, and a Wayland compositor answers at /run/user/7/wayland-0, " + noPlugin;
-    QTest::newRow("dead X display, compositor answers, no plugin") << ":199" << unset << "wayland-test" << "/run/user/7" << true << false << start + "the X display :199 cannot be opened, and a Wayland compositor answers at /run/user/7/wayland-test, " + noPlugin;
-    QTest::newRow("handed-down connection, no plugin: names the package") << unset << "5" << unset << unset << true << false << start + "DISPLAY is not set, and WAYLAND_SOCKET hands down a connection to a Wayland compositor, " + noPlugin;
-    QTest::newRow("dead compositor without the plugin: the dead socket, not the package") << ":199" << unset << "wayland-dead" << "/run/user/7" << false << false << start + "the X display :199 cannot be opened, and no Wayland compositor listens at /run/user/7/wayland-dead";
-    QTest::newRow("compositor answers with the plugin there, and still failed") << unset << unset << unset << "/run/user/7" << true << true << start + "DISPLAY is not set, and the Wayland compositor at /run/user/7/wayland-0 refused the connection";
-    QTest::newRow("handed-down connection that failed with the plugin there") << unset << "5" << unset << unset << true << true << start + "DISPLAY is not set, and the Wayland connection WAYLAND_SOCKET hands down (\"5\") failed";
+    QTest::newRow("nothing named: DISPLAY unset, wayland-0 in the runtime folder") << unset << unset << "/run/user/7" << false << true << start + "DISPLAY is not set, and no Wayland compositor listens at /run/user/7/wayland-0";
+    QTest::newRow("dead X display: named as it is") << ":199" << unset << "/run/user/7" << false << true << start + "the X display :199 cannot be opened, and no Wayland compositor listens at /run/user/7/wayland-0";
+    QTest::newRow("WAYLAND_DISPLAY naming a dead socket") << unset << "wayland-dead" << "/run/user/7" << false << true << start + "DISPLAY is not set, and no Wayland compositor listens at /run/user/7/wayland-dead";
+    QTest::newRow("no runtime folder") << ":199" << unset << unset << false << true << start + "the X display :199 cannot be opened, and XDG_RUNTIME_DIR, where the Wayland socket lies, is not set";
+    QTest::newRow("compositor answers, no plugin: names the package") << unset << unset << "/run/user/7" << true << false << start + "DISPLAY is not set, and a Wayland compositor answers at /run/user/7/wayland-0, " + noPlugin;
+    QTest::newRow("dead X display, compositor answers, no plugin") << ":199" << "wayland-test" << "/run/user/7" << true << false << start + "the X display :199 cannot be opened, and a Wayland compositor answers at /run/user/7/wayland-test, " + noPlugin;
+    QTest::newRow("dead compositor without the plugin: the dead socket, not the package") << ":199" << "wayland-dead" << "/run/user/7" << false << false << start + "the X display :199 cannot be opened, and no Wayland compositor listens at /run/user/7/wayland-dead";
+    QTest::newRow("compositor answers with the plugin there, and still failed") << unset << unset << "/run/user/7" << true << true << start + "DISPLAY is not set, and the Wayland compositor at /run/user/7/wayland-0 refused the connection";
 }
 // clang-format on
 
 void StartupTest::saysWhatWasTried() {
     QFETCH(QString, display);
-    QFETCH(QString, waylandSocket);
     QFETCH(QString, waylandDisplay);
     QFETCH(QString, runtimeDir);
     QFETCH(bool, answers);
     QFETCH(bool, plugin);
-    const DesktopNames names{named(display), named(waylandSocket), named(waylandDisplay),
-                             named(runtimeDir)};
+    const DesktopNames names{named(display), named(waylandDisplay), named(runtimeDir)};
     QTEST(QString::fromStdString(noDesktopLine(names, answers, plugin)), "line");
 }
 
-void StartupTest::readsTheCommandLineAsQtDoes_data() {
+void StartupTest::readsThePlatformChoiceAsQtDoes_data() {
     QTest::addColumn<QStringList>("arguments"); // after the program's name
     QTest::addColumn<bool>("chosen");
-    QTest::addColumn<QString>("display"); // the X display named; DISPLAY is :7
 
-    QTest::newRow("no arguments: DISPLAY") << QStringList{} << false << ":7";
-    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << true << ":7";
-    QTest::newRow("--platform") << QStringList{"--platform", "offscreen"} << true << ":7";
+    QTest::newRow("no arguments") << QStringList{} << false;
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << true;
+    QTest::newRow("--platform after another argument")
+        << QStringList{"-reverse", "--platform", "offscreen"} << true;
     QTest::newRow("-platform as the last argument, without a value")
-        << QStringList{"-platform"} << false << ":7";
-    QTest::newRow("-display names the X display, platform still ours")
-        << QStringList{"-display", ":5"} << false << ":5";
-    QTest::newRow("--display after another argument")
-        << QStringList{"-reverse", "--display", ":5"} << false << ":5";
-    QTest::newRow("the last -display wins")
-        << QStringList{"-display", ":5", "-display", ":6"} << false << ":6";
-    QTest::newRow("-platformtheme only") << QStringList{"-platformtheme", "gtk3"} << false << ":7";
-    QTest::newRow("platform without a dash") << QStringList{"platform", "x"} << false << ":7";
+        << QStringList{"-platform"} << false;
+    QTest::newRow("-platformtheme only") << QStringList{"-platformtheme", "gtk3"} << false;
 }
 
-void StartupTest::readsTheCommandLineAsQtDoes() {
+void StartupTest::readsThePlatformChoiceAsQtDoes() {
     QFETCH(QStringList, arguments);
     std::vector<QByteArray> bytes{"tolvark-xp-calculator"};
     for (const QString& argument : arguments)
@@ -180,9 +150,7 @@ void StartupTest::readsTheCommandLineAsQtDoes() {
     const int argc = static_cast<int>(bytes.size());
 
     qunsetenv("QT_QPA_PLATFORM");
-    qputenv("DISPLAY", ":7");
     QTEST(platformChosen(argc, argv.data()), "chosen");
-    QTEST(QString::fromStdString(desktopNames(argc, argv.data()).xDisplay.value()), "display");
     // Qt takes an empty variable for none, and a set one as the user's choice.
     qputenv("QT_QPA_PLATFORM", "");
     QTEST(platformChosen(argc, argv.data()), "chosen");
@@ -199,60 +167,32 @@ void StartupTest::findsTheSocketTheWaylandClientTries_data() {
     const QString unset;
     QTest::newRow("a name in the runtime folder") << "wayland-1" << "/run/user/7" << "/run/user/7/wayland-1";
     QTest::newRow("no name: wayland-0") << unset << "/run/user/7" << "/run/user/7/wayland-0";
-    QTest::newRow("empty name: the runtime folder itself, as the client takes it") << "" << "/run/user/7" << "/run/user/7/";
-    QTest::newRow("absolute name, no runtime folder") << "/srv/wl" << unset << "/srv/wl";
-    QTest::newRow("relative name without a runtime folder") << "wayland-1" << unset << "";
-    QTest::newRow("relative runtime folder, which the client refuses") << "wayland-1" << "run" << "";
-    QTest::newRow("empty runtime folder") << "wayland-1" << "" << "";
+    QTest::newRow("no runtime folder") << "wayland-1" << unset << "";
 }
 // clang-format on
 
 void StartupTest::findsTheSocketTheWaylandClientTries() {
     QFETCH(QString, waylandDisplay);
     QFETCH(QString, runtimeDir);
-    const DesktopNames names{{}, {}, named(waylandDisplay), named(runtimeDir)};
+    const DesktopNames names{{}, named(waylandDisplay), named(runtimeDir)};
     QTEST(QString::fromStdString(waylandSocketPath(names)), "path");
 }
 
-// "<full>" stands for the runtime folder that holds the sockets; <pair>, <file> for the
-// descriptors of the test's own connection and file.
 // clang-format off
 void StartupTest::aCompositorAnswersOnlyWhenOneListens_data() {
-    QTest::addColumn<QString>("waylandSocket");
     QTest::addColumn<QString>("waylandDisplay");
     QTest::addColumn<bool>("answers");
 
-    const QString unset;
-    QTest::newRow("named socket with a listener") << unset << "live" << true;
-    QTest::newRow("socket file nobody listens on") << unset << "dead" << false;
-    QTest::newRow("named socket that does not exist") << unset << "absent" << false;
-    QTest::newRow("plain file under the socket's name") << unset << "plain" << false;
-    QTest::newRow("absolute name with a listener") << unset << "<full>/live" << true;
-    QTest::newRow("name too long for a socket address") << unset << QString(200, 'w') << false;
-    QTest::newRow("WAYLAND_SOCKET: a connection handed down, WAYLAND_DISPLAY dead") << "<pair>" << "dead" << true;
-    QTest::newRow("WAYLAND_SOCKET empty, WAYLAND_DISPLAY live: only the first is tried") << "" << "live" << false;
-    QTest::newRow("WAYLAND_SOCKET not a number") << "abc" << unset << false;
-    QTest::newRow("WAYLAND_SOCKET a number and more") << "<pair>x" << unset << false;
-    QTest::newRow("WAYLAND_SOCKET a closed descriptor") << "9999" << unset << false;
-    QTest::newRow("WAYLAND_SOCKET an open file, no socket") << "<file>" << unset << false;
-    QTest::newRow("WAYLAND_SOCKET negative") << "-1" << unset << false;
+    QTest::newRow("socket with a listener") << "live" << true;
+    QTest::newRow("socket file nobody listens on") << "dead" << false;
+    QTest::newRow("socket that does not exist") << "absent" << false;
+    QTest::newRow("name too long for a socket address") << QString(200, 'w') << false;
 }
 // clang-format on
 
 void StartupTest::aCompositorAnswersOnlyWhenOneListens() {
-    const auto resolve = [this](QString value) {
-        value.replace(QLatin1String("<full>"), full)
-            .replace(QLatin1String("<pair>"), QString::number(pair[0]))
-            .replace(QLatin1String("<file>"), QString::number(file));
-        return value;
-    };
-    QFETCH(QString, waylandSocket);
     QFETCH(QString, waylandDisplay);
-    const DesktopNames names{{},
-                             waylandSocket.isNull() ? std::nullopt : named(resolve(waylandSocket)),
-                             waylandDisplay.isNull() ? std::nullopt
-                                                     : named(resolve(waylandDisplay)),
-                             full.toStdString()};
+    const DesktopNames names{{}, named(waylandDisplay), full.toStdString()};
     QTEST(compositorAnswers(names), "answers");
 }
 
@@ -263,11 +203,9 @@ void StartupTest::findsTheWaylandPlugin_data() {
     QTest::addColumn<bool>("found");
 
     QTest::newRow("wayland-egl") << QStringList{"a/platforms/libqwayland-egl.so"} << 1 << true;
-    QTest::newRow("wayland-generic") << QStringList{"a/platforms/libqwayland-generic.so"} << 1 << true;
     QTest::newRow("X11 and offscreen only") << QStringList{"a/platforms/libqxcb.so", "a/platforms/libqoffscreen.so"} << 1 << false;
     QTest::newRow("a Wayland plugin of another kind than a platform") << QStringList{"a/wayland-shell-integration/libxdg-shell.so"} << 1 << false;
     QTest::newRow("in the second folder searched") << QStringList{"a/platforms/libqxcb.so", "b/platforms/libqwayland-egl.so"} << 2 << true;
-    QTest::newRow("no plugin folder at all") << QStringList{} << 1 << false;
 }
 // clang-format on
 

@@ -45,12 +45,12 @@ void StressTest::manyCalculationsAndAboutWindows() {
     auto* about = window->findChild<QPushButton*>("cmdAbout");
     for (int i = 0; i < 500; ++i) {
         about->click();
-        AboutWindow* open = currentAboutWindow();
+        AboutWindow* open = aboutWindow();
         QVERIFY(open);
         QVERIFY(!window->isEnabled());
         requestClose(*open);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!currentAboutWindow());
+        QVERIFY(!aboutWindow());
     }
 
     QCOMPARE(QApplication::topLevelWidgets().size(), 1);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "about_opener.h"
 #include "about_window.h"
 #include "main_window.h"
 #include "program.h"
@@ -27,15 +28,23 @@ public:
     }
 
     void stopCalculator() {
-        if (AboutWindow* about = currentAboutWindow())
+        if (AboutWindow* about = aboutWindow())
             requestClose(*about);
         window.reset();
     }
 
+    // What the calculator opens its About window with, and holds it in.
+    AboutOpener& aboutOpener() const {
+        return *window->findChild<AboutOpener*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    // The About window the calculator holds open, if any.
+    AboutWindow* aboutWindow() const { return window ? aboutOpener().aboutWindow() : nullptr; }
+
     // Clicks "About Tolvark..."; the About window once it is active, else null.
     AboutWindow* clickAbout() {
         QTest::mouseClick(window->findChild<QPushButton*>("cmdAbout"), Qt::LeftButton);
-        AboutWindow* about = currentAboutWindow();
+        AboutWindow* about = aboutWindow();
         return about && QTest::qWaitForWindowActive(about) ? about : nullptr;
     }
 

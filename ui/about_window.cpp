@@ -4,10 +4,7 @@
 #include "about_window.h"
 
 #include "appearance.h"
-#include "main_window.h"
-#include "platform/taskbar_entry.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -72,8 +69,7 @@ private:
 
 } // namespace
 
-AboutWindow::AboutWindow(MainWindow& mainWindow)
-    : mainWindow_(mainWindow) {
+AboutWindow::AboutWindow() {
     setObjectName("frmAbout");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("About Tolvark...");
@@ -116,11 +112,6 @@ AboutWindow::AboutWindow(MainWindow& mainWindow)
         label->setWordWrap(true);
         appearance::styleLabel(*label, bold);
     }
-
-    connect(&mainWindow, &MainWindow::reachedWhileDisabled, this, &AboutWindow::bringToFront);
-    // A destroyed calculator takes its About window along at once, so that nothing is left
-    // holding a reference to it.
-    connect(&mainWindow, &QObject::destroyed, this, [this] { delete this; });
 }
 
 void AboutWindow::bringToFront() {
@@ -131,43 +122,9 @@ void AboutWindow::bringToFront() {
 
 void AboutWindow::closeEvent(QCloseEvent* event) {
     event->accept(); // not cancelled, so the window is destroyed
-    if (unloaded_)
-        return;
-    unloaded_ = true;
-    // From here on a click on "About Tolvark..." opens a fresh window, even before this
-    // one is deleted.
-    disconnect(&mainWindow_, &MainWindow::reachedWhileDisabled, this, &AboutWindow::bringToFront);
-    // The calculator is activated while this window still has the foreground: once it is
-    // hidden, Windows hands the foreground to whichever window lies below, and then no
-    // longer lets the program take it back.
-    mainWindow_.setMainEnabled(true);
-    mainWindow_.showMain();
+    // Told while this window still has the foreground, for the calculator to take it: once
+    // this one is hidden, Windows hands the foreground to whichever window lies below, and
+    // then no longer lets the program take it back.
+    emit closed();
     hide();
-}
-
-void openAbout(MainWindow& mainWindow) {
-    AboutWindow* about = currentAboutWindow();
-    if (!about) {
-        about = new AboutWindow(mainWindow);
-        appearance::centreOnScreen(*about);
-        // The taskbar state must be on the native window before it is first mapped.
-        about->winId();
-        keepOutOfTaskbar(*about->windowHandle());
-    }
-    about->show();
-    about->raise();
-    about->activateWindow();
-    mainWindow.setMainEnabled(false);
-}
-
-AboutWindow* currentAboutWindow() {
-    // The application keeps the list of windows: at most one About window in it has not
-    // been closed. A closed one may linger, hidden, until its deferred deletion.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        auto* about = qobject_cast<AboutWindow*>(window);
-        if (about && !about->hasUnloaded())
-            return about;
-    }
-    return nullptr;
 }

@@ -255,13 +255,12 @@ MainWindow::MainWindow(const QLocale& locale, QWidget* parent)
         const char* text;
         QRect place;
     };
+    // Outside a dialog no push button is a default one: Enter runs nothing in this window.
     auto makeButton = [&](const ButtonEntry& entry, const QFont& font) {
         auto* button = new QPushButton(entry.text, canvas);
         button->setObjectName(entry.name);
         button->setFont(font);
         button->setGeometry(entry.place);
-        // Neither is a default button: Enter runs nothing in this window.
-        button->setAutoDefault(false);
         return button;
     };
     QPushButton* cmdCalculate =
@@ -317,7 +316,7 @@ MainWindow::MainWindow(const QLocale& locale, QWidget* parent)
     for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
 
-    connect(cmdCalculate, &QPushButton::clicked, this, &MainWindow::cmdCalculateClick);
+    connect(cmdCalculate, &QPushButton::clicked, this, &MainWindow::cmdCalculateClicked);
     connect(cmdAbout, &QPushButton::clicked, this, &MainWindow::aboutRequested);
 }
 
@@ -342,7 +341,7 @@ void MainWindow::showAtStart() {
     appearance::parchment(size());
 }
 
-void MainWindow::cmdCalculateClick() {
+void MainWindow::cmdCalculateClicked() {
     const QString separator = locale_.decimalPoint();
     TextBoxFields fields(textBoxes_, locale_);
     // Nothing may escape into Qt's event loop, which cannot unwind. In every case the

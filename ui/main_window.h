@@ -58,7 +58,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void cmdCalculateClick();
+    void cmdCalculateClicked();
 
     QLocale locale_;
     ErrorReporter reportError_;

@@ -3,7 +3,7 @@
 
 #include "program.h"
 
-#include "about_window.h"
+#include "about_opener.h"
 #include "appearance.h"
 #include "main_window.h"
 #include "window_accessibility.h"
@@ -24,7 +24,7 @@ std::unique_ptr<MainWindow> setUpProgram(const QLocale& locale) {
     announceWindowsAsFrames();
 
     auto calculator = std::make_unique<MainWindow>(locale);
-    MainWindow* const window = calculator.get();
-    QObject::connect(window, &MainWindow::aboutRequested, window, [window] { openAbout(*window); });
+    // Owned by the calculator, it opens the About window and holds it while it is open.
+    new AboutOpener(*calculator);
     return calculator;
 }

@@ -20,9 +20,6 @@ QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
 } // namespace
 
 void announceWindowsAsFrames() {
-    static const bool installed = [] {
-        QAccessible::installFactory(windowAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt installs a factory once, however often it is given.
+    QAccessible::installFactory(windowAccessible);
 }

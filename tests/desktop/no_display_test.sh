@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zorabin
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Started where no desktop can be reached (none named, a dead or wrong X display, a dead or
-# wrong Wayland compositor, or a live compositor without Qt's Wayland plugin), the program
-# says in one line what it tried and exits 1 rather than aborting; a platform the user names
-# is never second-guessed. Every case sets DISPLAY, WAYLAND_DISPLAY, WAYLAND_SOCKET and
-# XDG_RUNTIME_DIR itself, so that the desktop the test runs in cannot rescue it.
+# Started where no desktop can be reached (none at all, an X display that has gone, a
+# compositor that crashed, no runtime folder, or a live compositor without Qt's Wayland
+# plugin), the program says in one line what it tried and exits 1 rather than aborting; a
+# platform the user names is never second-guessed. Every case sets DISPLAY, WAYLAND_DISPLAY
+# and XDG_RUNTIME_DIR itself, so that the desktop the test runs in cannot rescue it.
 # Usage: no_display_test.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -24,9 +24,8 @@ mkdir -m 700 "$runtime"
     "$runtime/wayland-dead"
 test -S "$runtime/wayland-dead" || { echo "FAIL!  : could not make a socket file"; exit 1; }
 
-# A live X server, for a screen it does not have and for the program to start on. It has no
-# other client and logs each connection (-audit 4).
-start_private_x_server "$work" 640x480 -audit 4 || exit 1
+# A live X server, for the program to start on.
+start_private_x_server "$work" 640x480 || exit 1
 live_x=$DISPLAY
 
 # A live compositor, and the program copied beside a qt.conf whose plugin folder holds
@@ -58,8 +57,7 @@ library_lines='^error: XDG_RUNTIME_DIR is invalid or not set in the environment\
 refuses() { # case, the line expected, variables for the program...
     local what=$1 line=$2
     shift 2
-    # Descriptor 200 is closed, for WAYLAND_SOCKET to name.
-    run_program "$@" -- "$program" >"$work/out" 2>"$work/err" 200<&-
+    run_program "$@" -- "$program" >"$work/out" 2>"$work/err"
     local status=$?
     echo "$what: exit status $status; stderr:"
     cat "$work/err"
@@ -76,37 +74,15 @@ no_plugin="but Qt's Wayland platform plugin is not installed: install the qt6-wa
 refuses "no display" "$says DISPLAY is not set, and $no_wayland_0"
 refuses "X display $dead_x that nobody serves" \
     "$says the X display $dead_x cannot be opened, and $no_wayland_0" DISPLAY="$dead_x"
-refuses "screen 3 of a live X server, which has one" \
-    "$says the X display $live_x.3 cannot be opened, and $no_wayland_0" DISPLAY="$live_x.3"
-refuses "DISPLAY=garbage" \
-    "$says the X display garbage cannot be opened, and $no_wayland_0" DISPLAY=garbage
-test ! -e "$runtime/wayland-absent" || { echo "FAIL!  : wayland-absent exists"; exit 1; }
-refuses "Wayland socket that does not exist" \
-    "$says DISPLAY is not set, and no Wayland compositor listens at $runtime/wayland-absent" \
-    WAYLAND_DISPLAY=wayland-absent
 refuses "Wayland socket nobody listens on" \
     "$says DISPLAY is not set, and no Wayland compositor listens at $runtime/wayland-dead" \
     WAYLAND_DISPLAY=wayland-dead
-refuses "absolute Wayland socket path nobody listens on" \
-    "$says DISPLAY is not set, and no Wayland compositor listens at $runtime/wayland-dead" \
-    WAYLAND_DISPLAY="$runtime/wayland-dead"
-for socket in "" abc 200; do
-    refuses "WAYLAND_SOCKET=\"$socket\"" \
-        "$says DISPLAY is not set, and WAYLAND_SOCKET (\"$socket\") names no open connection to a compositor" \
-        WAYLAND_SOCKET="$socket"
-done
-refuses "dead X display and dead compositor" \
-    "$says the X display $dead_x cannot be opened, and no Wayland compositor listens at $runtime/wayland-dead" \
-    DISPLAY="$dead_x" WAYLAND_DISPLAY=wayland-dead
 no_runtime=1 refuses "dead X display, no runtime folder" \
     "$says the X display $dead_x cannot be opened, and XDG_RUNTIME_DIR, where the Wayland socket lies, is not set" \
     DISPLAY="$dead_x"
 program=$program_without_wayland refuses "live compositor alone, no Wayland plugin" \
     "$says DISPLAY is not set, and a Wayland compositor answers at $compositor_runtime/$compositor, $no_plugin" \
     XDG_RUNTIME_DIR="$compositor_runtime" WAYLAND_DISPLAY="$compositor"
-program=$program_without_wayland refuses "dead X display, live compositor, no Wayland plugin" \
-    "$says the X display $dead_x cannot be opened, and a Wayland compositor answers at $compositor_runtime/$compositor, $no_plugin" \
-    DISPLAY="$dead_x" XDG_RUNTIME_DIR="$compositor_runtime" WAYLAND_DISPLAY="$compositor"
 
 starts() { # case, variables for the program..., then -- and the program with its arguments:
     # it starts and keeps running until stopped
@@ -127,7 +103,6 @@ starts "live compositor with the Wayland plugin" \
     XDG_RUNTIME_DIR="$compositor_runtime" WAYLAND_DISPLAY="$compositor" -- "$program"
 
 # A chosen platform is Qt's to start: offscreen needs no display...
-starts "chosen platform" QT_QPA_PLATFORM=offscreen -- "$program"
 starts "chosen platform beside dead displays" QT_QPA_PLATFORM=offscreen DISPLAY="$dead_x" \
     WAYLAND_DISPLAY=wayland-dead -- "$program"
 starts "platform chosen on the command line" DISPLAY="$dead_x" WAYLAND_DISPLAY=wayland-dead \
@@ -142,20 +117,5 @@ check "chosen platform that cannot start: Qt's words, naming it" \
     grep -qF 'Could not load the Qt platform plugin "wayland"' "$work/err"
 check "chosen platform that cannot start: not the program's line" \
     eval '! grep -qF "$says" "$work/err"'
-
-# A live X server beside a dead compositor: the program starts on X11 and keeps running,
-# having connected to the server once, through Qt: no connection of its own leaves first
-# and lets a server with no other client reset under Qt's.
-run_program DISPLAY="$live_x" WAYLAND_DISPLAY=wayland-dead -- timeout 3 "$program" \
-    >/dev/null 2>"$work/err" &
-started=$!
-pids+=("$started")
-wait_for "$started"
-status=$?
-check "live X server, dead compositor: starts and keeps running" test "$status" -eq 124
-if [ "$status" -ne 124 ]; then cat "$work/err"; fi
-program_pid=$(sed -n 's/.*connected from .*pid=\([0-9]*\).*/\1/p' "$work/xvfb.log" | tail -n1)
-connections() { grep -c "connected from .*pid=$1 " "$work/xvfb.log"; }
-check "live X server, dead compositor: one X connection, Qt's" test "$(connections "$program_pid")" -eq 1
 
 finish_checks

@@ -9,32 +9,26 @@
 #include <string>
 
 // The Linux platform choice: X11 first, then Wayland, unless the user chose; and what the
-// program tells the user when Qt could start none of the platforms it was given.
+// program tells the user when Qt could start neither.
 
-// Where Qt's platforms look for a desktop, each as set (nullopt when not set). Read before
-// the application object exists: the Wayland client takes WAYLAND_SOCKET out of the
-// environment once it has read it.
+// Where Qt's platforms look for a desktop, each as set (nullopt when not set).
 struct DesktopNames {
-    std::optional<std::string> xDisplay; // -display on the command line, else DISPLAY
-    std::optional<std::string> waylandSocket;
+    std::optional<std::string> xDisplay; // DISPLAY
     std::optional<std::string> waylandDisplay;
     std::optional<std::string> runtimeDir; // XDG_RUNTIME_DIR
 };
 
-DesktopNames desktopNames(int argc, char* argv[]);
+DesktopNames desktopNames();
 
 // Whether the user chose the platform, by QT_QPA_PLATFORM or -platform (also with two
 // dashes) on the command line.
 bool platformChosen(int argc, char* argv[]);
 
-// The socket the Wayland client connects to when WAYLAND_SOCKET is not set: an absolute
-// WAYLAND_DISPLAY as it stands, any other name (even an empty one, wayland-0 when it is not
-// set) in the runtime folder. Empty when the runtime folder is not an absolute path, where
-// the client gives up.
+// The socket the Wayland client connects to: WAYLAND_DISPLAY (wayland-0 when it is not
+// set) in the runtime folder. Empty when there is no runtime folder.
 std::string waylandSocketPath(const DesktopNames& names);
 
-// Whether a compositor is there for the Wayland client: one listens at its socket, or
-// WAYLAND_SOCKET is an open socket handed down by the compositor that started the program.
+// Whether a Wayland compositor listens at the socket the Wayland client connects to.
 bool compositorAnswers(const DesktopNames& names);
 
 // Whether one of these plugin folders holds a Wayland platform plugin of Qt's.

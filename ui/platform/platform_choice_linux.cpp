@@ -6,11 +6,9 @@
 #include <QLatin1String>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -21,31 +19,6 @@ std::optional<std::string> variable(const char* name) {
     if (!value)
         return std::nullopt;
     return value;
-}
-
-// The command line as Qt reads it: one dash or two, the last of each option winning.
-std::optional<std::string> option(int argc, char* argv[], const char* name) {
-    std::optional<std::string> value;
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (arg[0] == '-' && arg[1] == '-')
-            ++arg;
-        if (arg[0] == '-' && std::strcmp(arg + 1, name) == 0 && i + 1 < argc)
-            value = argv[++i];
-    }
-    return value;
-}
-
-// WAYLAND_SOCKET as the Wayland client reads it: a whole decimal number, an open socket.
-bool isOpenSocket(const std::string& descriptor) {
-    if (descriptor.empty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    const long fd = std::strtol(descriptor.c_str(), &end, 10);
-    struct stat status {};
-    return errno == 0 && *end == '\0' && fd >= 0 && fd <= INT_MAX &&
-           fstat(static_cast<int>(fd), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
 bool listensAt(const std::string& path) {
@@ -66,75 +39,56 @@ bool listensAt(const std::string& path) {
     return answered;
 }
 
-std::string quoted(const std::string& value) {
-    return '"' + value + '"';
-}
-
-const char* const pluginMissing =
-    "but Qt's Wayland platform plugin is not installed: install the qt6-wayland package";
-
+// A console or a login without a desktop; an X display that has gone, as one forwarded
+// over ssh does.
 std::string xTried(const DesktopNames& names) {
     if (!names.xDisplay)
         return "DISPLAY is not set";
-    if (names.xDisplay->empty())
-        return "DISPLAY is empty";
     return "the X display " + *names.xDisplay + " cannot be opened";
 }
 
 std::string waylandTried(const DesktopNames& names, bool answers, bool plugin) {
-    if (names.waylandSocket) {
-        if (!answers)
-            return "WAYLAND_SOCKET (" + quoted(*names.waylandSocket) +
-                   ") names no open connection to a compositor";
-        if (!plugin)
-            return "WAYLAND_SOCKET hands down a connection to a Wayland compositor, " +
-                   std::string(pluginMissing);
-        return "the Wayland connection WAYLAND_SOCKET hands down (" + quoted(*names.waylandSocket) +
-               ") failed";
-    }
     const std::string path = waylandSocketPath(names);
+    // A user switched with su or sudo, which leave the runtime folder behind.
     if (path.empty())
-        return "XDG_RUNTIME_DIR, where the Wayland socket lies, " +
-               (names.runtimeDir ? "is " + quoted(*names.runtimeDir) + ", not an absolute path"
-                                 : std::string("is not set"));
+        return "XDG_RUNTIME_DIR, where the Wayland socket lies, is not set";
+    // No compositor, or one that crashed.
     if (!answers)
         return "no Wayland compositor listens at " + path;
+    // A Wayland desktop without Xwayland, where qt6-wayland was not installed.
     if (!plugin)
-        return "a Wayland compositor answers at " + path + ", " + pluginMissing;
+        return "a Wayland compositor answers at " + path +
+               ", but Qt's Wayland platform plugin is not installed: install the qt6-wayland "
+               "package";
+    // Both there, and still Qt's Wayland platform did not start.
     return "the Wayland compositor at " + path + " refused the connection";
 }
 
 } // namespace
 
-DesktopNames desktopNames(int argc, char* argv[]) {
-    DesktopNames names;
-    names.xDisplay = option(argc, argv, "display");
-    if (!names.xDisplay)
-        names.xDisplay = variable("DISPLAY");
-    names.waylandSocket = variable("WAYLAND_SOCKET");
-    names.waylandDisplay = variable("WAYLAND_DISPLAY");
-    names.runtimeDir = variable("XDG_RUNTIME_DIR");
-    return names;
+DesktopNames desktopNames() {
+    return {variable("DISPLAY"), variable("WAYLAND_DISPLAY"), variable("XDG_RUNTIME_DIR")};
 }
 
 bool platformChosen(int argc, char* argv[]) {
     // Qt takes an empty QT_QPA_PLATFORM for none.
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    return (chosen && *chosen) || option(argc, argv, "platform");
+    if (chosen && *chosen)
+        return true;
+    // The command line as Qt reads it: one dash or two, with a value after it.
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
 }
 
 std::string waylandSocketPath(const DesktopNames& names) {
-    std::string name = names.waylandDisplay.value_or("wayland-0");
-    if (!name.empty() && name.front() == '/')
-        return name;
-    if (!names.runtimeDir || names.runtimeDir->empty() || names.runtimeDir->front() != '/')
+    if (!names.runtimeDir)
         return {};
-    return *names.runtimeDir + "/" + name;
+    return *names.runtimeDir + "/" + names.waylandDisplay.value_or("wayland-0");
 }
 
 bool compositorAnswers(const DesktopNames& names) {
-    if (names.waylandSocket)
-        return isOpenSocket(*names.waylandSocket);
     return listensAt(waylandSocketPath(names));
 }
 

@@ -29,7 +29,6 @@ struct HeldMessage {
 // program's, so what they share lives at file level.
 QtMessageHandler qtHandler = nullptr; // the handler before ours
 bool platformsOurs = false;           // the platforms are the program's choice, not the user's
-DesktopNames names;                   // clazy:exclude=non-pod-global-static
 std::mutex heldLock;
 std::vector<HeldMessage> held; // clazy:exclude=non-pod-global-static
 
@@ -41,6 +40,7 @@ void whileAPlatformStarts(QtMsgType type, const QMessageLogContext& context, con
     if (type == QtFatalMsg) {
         // No platform started; Qt aborts once this returns, so the program ends here.
         if (platformsOurs) {
+            const DesktopNames names = desktopNames();
             const std::string line = noDesktopLine(
                 names, compositorAnswers(names), waylandPluginIn(QCoreApplication::libraryPaths()));
             std::fprintf(stderr, "%s\n", line.c_str());
@@ -88,7 +88,6 @@ void prepareStartup(int argc, char* argv[]) {
     if (prepared)
         return;
     prepared = true;
-    names = desktopNames(argc, argv);
     // A platform the user chose (offscreen for tests, wayland by hand) always wins. Else X11
     // first, where the windows are centred and the About window stays out of the taskbar,
     // which a Wayland client cannot ask for; Qt tries the next when one cannot start.
