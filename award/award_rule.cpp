@@ -55,6 +55,7 @@ constexpr std::array<FixedTotal, 4> fixedTotals{{
 }};
 
 constexpr double levelFloor = 3;
+constexpr double largestGapInTable = 7;
 
 double finiteOrThrow(double value, InputErrorCause cause) {
     if (!std::isfinite(value))
@@ -66,27 +67,33 @@ double finiteOrThrow(double value, InputErrorCause cause) {
 
 AwardResult computeAward(const AwardInput& input) {
     constexpr auto tooLarge = InputErrorCause::awardTooLarge;
-    const double effectiveLevel =
-        finiteOrThrow(input.averageLevel < levelFloor ? levelFloor : input.averageLevel, tooLarge);
-    const double levelGap = finiteOrThrow(effectiveLevel - input.challengeRating, tooLarge);
+    AwardResult result;
 
-    // The rule's "beyond 7" lives here: a gap beyond 7 either way finds no row and earns
-    // nothing. So does a fractional gap, and, by the exact comparison, one that misses a
-    // whole number by a rounding error.
-    double xpPerLevel = 0;
+    result.effectiveLevel =
+        finiteOrThrow(input.averageLevel < levelFloor ? levelFloor : input.averageLevel, tooLarge);
+    result.levelGap = finiteOrThrow(result.effectiveLevel - input.challengeRating, tooLarge);
+
+    // An exact comparison on purpose: a fractional gap, or one that misses a whole number by
+    // a rounding error, finds no row and earns nothing.
     for (const GapRow& row : gapTable)
-        if (levelGap == row.levelGap)
-            xpPerLevel = row.xpPerLevel;
+        if (result.levelGap == row.levelGap)
+            result.xpPerLevel = row.xpPerLevel;
 
     // Two separately rounded steps; the build forbids fusing them into one.
-    const double product = finiteOrThrow(effectiveLevel * xpPerLevel, tooLarge);
-    double rawTotal = product + 0.5;
+    const double product = finiteOrThrow(result.effectiveLevel * result.xpPerLevel, tooLarge);
+    result.rawTotal = product + 0.5;
+
+    // The rule's "beyond 7": such a gap finds no row either, and its raw total is 0, not
+    // the 0.5 the step above leaves.
+    if (result.levelGap > largestGapInTable || result.levelGap < -largestGapInTable)
+        result.rawTotal = 0;
 
     for (const FixedTotal& fixed : fixedTotals)
-        if (fixed.applies({input.challengeRating, effectiveLevel}))
-            rawTotal = fixed.rawTotal;
+        if (fixed.applies({input.challengeRating, result.effectiveLevel}))
+            result.rawTotal = fixed.rawTotal;
 
-    return {std::floor(rawTotal)};
+    result.totalXp = std::floor(result.rawTotal);
+    return result;
 }
 
 double shareOf(double totalXp, double partySize) {

@@ -37,8 +37,13 @@ struct AwardInput {
     double averageLevel = 0;
 };
 
+// Each step of one award, as the rule works it out.
 struct AwardResult {
-    double totalXp = 0; // a whole number
+    double effectiveLevel = 0; // the average level after the floor of 3
+    double levelGap = 0;       // effectiveLevel - challengeRating
+    double xpPerLevel = 0;     // from the gap table; 0 for a gap not in it
+    double rawTotal = 0;       // before rounding down
+    double totalXp = 0;        // a whole number
 };
 
 // Throws InputError(awardTooLarge) when a step's result does not fit in a double.

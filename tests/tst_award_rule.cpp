@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 using award::AwardInput;
@@ -21,6 +22,8 @@ class AwardRuleTest : public QObject {
 private slots:
     void totalXp_data();
     void totalXp();
+    void stepsOfOneAward_data();
+    void stepsOfOneAward();
     void overflowIsAnInputError_data();
     void overflowIsAnInputError();
     void share_data();
@@ -93,6 +96,33 @@ void AwardRuleTest::totalXp() {
     QFETCH(double, averageLevel);
     QFETCH(double, totalXp);
     QCOMPARE(computeAward(AwardInput{challengeRating, averageLevel}).totalXp, totalXp);
+}
+
+// clang-format off
+void AwardRuleTest::stepsOfOneAward_data() {
+    QTest::addColumn<double>("challengeRating");
+    QTest::addColumn<double>("averageLevel");
+    QTest::addColumn<double>("effectiveLevel");
+    QTest::addColumn<double>("levelGap");
+    QTest::addColumn<double>("xpPerLevel");
+    QTest::addColumn<double>("rawTotal");
+    QTest::newRow("level 1 floored to 3, gap 3") << 0.0 << 1.0 << 3.0 << 3.0 << 100.0 << 300.5;
+    QTest::newRow("fixed total replaces 337.5 + 0.5") << 1.0 << 6.0 << 6.0 << 5.0 << 56.3 << 300.0;
+    QTest::newRow("gap -8 beyond the table") << 11.0 << 2.0 << 3.0 << -8.0 << 0.0 << 0.0;
+    QTest::newRow("gap +9 beyond the table") << 1.0 << 10.0 << 10.0 << 9.0 << 0.0 << 0.0;
+    QTest::newRow("fractional gap finds no row") << 7.0 << 4.5 << 4.5 << -2.5 << 0.0 << 0.5;
+}
+// clang-format on
+
+void AwardRuleTest::stepsOfOneAward() {
+    QFETCH(double, challengeRating);
+    QFETCH(double, averageLevel);
+    const auto result = computeAward(AwardInput{challengeRating, averageLevel});
+    QTEST(result.effectiveLevel, "effectiveLevel");
+    QTEST(result.levelGap, "levelGap");
+    QTEST(result.xpPerLevel, "xpPerLevel");
+    QTEST(result.rawTotal, "rawTotal");
+    QCOMPARE(result.totalXp, std::floor(result.rawTotal));
 }
 
 // clang-format off

@@ -4,6 +4,7 @@
 #include "window.h"
 
 #include "pictures.h"
+#include "platform/title_bar_buttons.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -44,6 +45,7 @@ QWidget* setUpParchmentWindow(QWidget& window, QSize clientSize, const QFont& co
     // Windows otherwise gives a fixed-size window a sizing border, which lets the user
     // resize and maximize it; other platforms ignore the hint.
     window.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    keepTitleBarButtonsToFlags(window);
     return canvas;
 }
 
