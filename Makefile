@@ -108,11 +108,10 @@ windows-test: windows
 
 # The NSIS installer and the zip of the deployment folder, in build/windows; signed when
 # TOLVARK_SIGN_PKCS12 and TOLVARK_SIGN_PASSWORD_FILE are set (see docs/signing.md). Beside
-# them the source archive, the corresponding source that is published with them.
+# them the source archive, the corresponding source that is published with them. A run
+# that fails leaves none of the three.
 windows-package: windows
-	cmake --build --preset windows --parallel $(JOBS) --target sign_deployment
-	cd build/windows && cpack
-	cmake --build --preset windows --target source_archive
+	scripts/windows/package build/windows
 
 # Two builds of this commit, from clean clones that differ in folder, time, umask and time
 # zone, compared byte for byte: the .deb, and with the cached Windows Qt the deployment
