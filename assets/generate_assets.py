@@ -10,7 +10,8 @@ and the same 16 colours, with more detail as they grow, so none is a resampled o
 book-stack.ico holds all but the 128 px one. The Windows installer's pictures are the book
 stack on a piece of the parchment.
 
-Needs Python 3 and Pillow (Debian: python3-pil); it rewrites the files beside it. The
+Needs Python 3 and Pillow (Debian: python3-pil, `scripts/install-deps assets`); it rewrites
+the files beside it. The
 results are committed, so a build never runs it. The drawing is seeded: running it again
 gives the same pictures.
 """
