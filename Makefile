@@ -108,17 +108,16 @@ windows-test: windows
 
 # The NSIS installer and the zip of the deployment folder, in build/windows; signed when
 # TOLVARK_SIGN_PKCS12 and TOLVARK_SIGN_PASSWORD_FILE are set (see docs/signing.md). Beside
-# them the source archive, the corresponding source that is published with them.
+# them the source archive, the corresponding source that is published with them. A run
+# that fails leaves none of the three.
 windows-package: windows
-	cmake --build --preset windows --parallel $(JOBS) --target sign_deployment
-	cd build/windows && cpack
-	cmake --build --preset windows --target source_archive
+	scripts/windows/package build/windows
 
-# Two builds of this commit, from clean clones that differ in folder, time, umask and time
-# zone, compared byte for byte: the .deb, and with the cached Windows Qt the deployment
-# folder, the zip, the installer and the source archive. Not part of `make test`.
-# QT=1: each build also builds its own Windows Qt from the source archive, with JOBS jobs
-# (about 16 minutes in all with JOBS=8 on 15 cores).
+# Two builds of this commit compared byte for byte: a clean clone with the cached Windows
+# Qt, and its Windows source archive built alone, offline, with a Windows Qt of its own (see
+# docs/reproducible.md): the .deb, the deployment folder, the zip and the installer, and the
+# source archive written twice. About 5 minutes with JOBS=6 on 15 cores; not part of
+# `make test`. QT=1: the clone builds its own Windows Qt too, from a source archive.
 reproducible: deps
 	@scripts/install-deps package reproducible
 	@if scripts/windows/build-qt --check; then scripts/install-deps windows; fi

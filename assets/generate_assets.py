@@ -4,13 +4,14 @@
 
 """Draws the program's pictures: the parchment background and the book-stack icon.
 
-The icon is 16-colour pixel art. Its 16 and 32 px pictures are drawn by hand below; the 48,
-64, 128 and 256 px pictures are each drawn at their own size from the same layout and the
-same 16 colours, with more detail as they grow, so none is an enlarged small picture.
-book-stack.ico holds the 16, 32, 48 and 256 px ones. The Windows installer's pictures are
-the book stack on a piece of the parchment.
+The icon is 16-colour pixel art. Its 16 and 32 px pictures are drawn by hand below; the 20,
+24, 40, 48, 64, 128 and 256 px pictures are each drawn at their own size from the same layout
+and the same 16 colours, with more detail as they grow, so none is a resampled other picture.
+book-stack.ico holds all but the 128 px one. The Windows installer's pictures are the book
+stack on a piece of the parchment.
 
-Needs Python 3 and Pillow (Debian: python3-pil); it rewrites the files beside it. The
+Needs Python 3 and Pillow (Debian: python3-pil, `scripts/install-deps assets`); it rewrites
+the files beside it. The
 results are committed, so a build never runs it. The drawing is seeded: running it again
 gives the same pictures.
 """
@@ -178,6 +179,10 @@ def icon_image(art):
 # composition; outlines, marks and edges are sized for each icon, so a large icon gains detail
 # instead of turning blocky.
 LARGE_ICON_SIZES = (48, 64, 128, 256)
+# Drawn for the Windows icon alone: what Windows shows at 125 % and 150 % in place of 16 and
+# 32 px (20, 24 and 40 px; 64 px is drawn already), which it would otherwise resample from
+# the nearest size and blur.
+WINDOWS_ICON_SIZES = (20, 24, 40)
 BLACK, WHITE, SILVER, GREY = PALETTE["k"], PALETTE["w"], PALETTE["s"], PALETTE["d"]
 GREEN, YELLOW = PALETTE["g"], PALETTE["y"]
 
@@ -435,11 +440,17 @@ def draw_icons():
         check_icon_colours(image)
         (icons / f"book-stack-{size}.png").write_bytes(png_bytes(image))
         drawn[size] = image
-    # Explorer's lists and tiles ask for 48 and 256 px, which it would otherwise enlarge
-    # from the 32 px picture.
-    write_ico(icons / "book-stack.ico", [drawn[256], drawn[48], large, small])
-    sizes = ", ".join(str(size) for size in LARGE_ICON_SIZES)
-    print(f"icons: 16, 32 (hand-drawn), {sizes} (drawn) and book-stack.ico")
+    windows = {}
+    for size in WINDOWS_ICON_SIZES:
+        windows[size] = draw_book_stack(size)
+        check_icon_colours(windows[size])
+    # Largest first. Explorer's lists and tiles ask for 48 and 256 px, which it would
+    # otherwise enlarge from the 32 px picture; 64 px serves 48 at 125 % and 150 %.
+    in_ico = {16: small, 32: large, 48: drawn[48], 64: drawn[64], 256: drawn[256], **windows}
+    write_ico(icons / "book-stack.ico", [in_ico[size] for size in sorted(in_ico, reverse=True)])
+    sizes = ", ".join(str(size) for size in sorted((*LARGE_ICON_SIZES, *WINDOWS_ICON_SIZES)))
+    ico_sizes = ", ".join(str(size) for size in sorted(in_ico))
+    print(f"icons: 16, 32 (hand-drawn), {sizes} (drawn); book-stack.ico holds {ico_sizes}")
     return drawn
 
 

@@ -64,4 +64,6 @@ configure_file("${CMAKE_CURRENT_LIST_DIR}/cpack-project-config.cmake.in"
 if(WIN32)
     # No build time in the PE header; the deployment step's strip writes the source's date.
     add_link_options(LINKER:--no-insert-timestamp)
+    # No order of the imports that follows the Windows Qt's folder (see the script).
+    set(CMAKE_CXX_LINKER_LAUNCHER bash "${CMAKE_CURRENT_LIST_DIR}/relative-libraries.sh")
 endif()

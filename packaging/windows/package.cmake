@@ -95,6 +95,8 @@ add_custom_target(source_archive
             "${PROJECT_BINARY_DIR}/${TOLVARK_SOURCE_ARCHIVE}" "${TOLVARK_QT_DSC}"
     COMMENT "Writing the source archive ${TOLVARK_SOURCE_ARCHIVE}"
     VERBATIM)
+# For scripts/windows/package, which takes it away with the packages when a step fails.
+set(CPACK_TOLVARK_SOURCE_ARCHIVE "${TOLVARK_SOURCE_ARCHIVE}")
 
 # The licences' README names the Qt source, the source archive and the runtime's packages.
 set(TOLVARK_LICENCES_README "${CMAKE_CURRENT_BINARY_DIR}/licences-readme.txt")
@@ -134,6 +136,22 @@ install(DIRECTORY "${TOLVARK_DEPLOY_DIR}/" DESTINATION .)
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(TOLVARK_WINDOWS_PACKAGE_NAME "${TOLVARK_EXECUTABLE}-${TOLVARK_VERSION}-windows-x64")
+
+# Built from the unpacked source archive, beside the record of the tools the release was
+# built with: a tool of another version here may change the packages' bytes, and is named.
+set(tolvark_release_tools "${PROJECT_SOURCE_DIR}/../${TOLVARK_WINDOWS_PACKAGE_NAME}.buildinfo")
+if(EXISTS "${tolvark_release_tools}")
+    execute_process(COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/windows/build-tools" --compare
+                            "${tolvark_release_tools}"
+                    OUTPUT_VARIABLE tools_report OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE tools_differ)
+    if(tools_differ)
+        message(WARNING "${tools_report}\nThe packages built here may differ from the "
+                        "release's for that.")
+    else()
+        message(STATUS "${tools_report}")
+    endif()
+endif()
 set(CPACK_PACKAGE_FILE_NAME "${TOLVARK_WINDOWS_PACKAGE_NAME}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "${TOLVARK_PRODUCT_NAME}")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${TOLVARK_PRODUCT_NAME}")

@@ -83,6 +83,23 @@ check "a failed install names its log" grep -qF "install failed; see $prefix.wor
     "$work/alone.err"
 rm -f "$work/configured"
 
+# The program's folder of an unpacked source archive, beside its Debian source files: a
+# plain run, into a fresh cache named by TOLVARK_QT_CACHE, builds from those, fetching nothing.
+unpacked=$work/archive/program-source/program
+mkdir -p "$unpacked/scripts" "$unpacked/cmake"
+cp -r "$repo/scripts/windows" "$unpacked/scripts/"
+cp "$repo/cmake/windows-qt.cmake" "$unpacked/cmake/"
+fresh_prefix=$(TOLVARK_QT_CACHE=$work/fresh "$unpacked/scripts/windows/build-qt" --prefix)
+check "TOLVARK_QT_CACHE names the cache folder" test "$(dirname "$fresh_prefix")" = "$work/fresh"
+TOLVARK_QT_CACHE=$work/fresh RUN=unpacked "$unpacked/scripts/windows/build-qt" >/dev/null \
+    2>"$work/unpacked.err" || true
+check "in an unpacked archive: no fetch" test ! -e "$work/apt-get.calls"
+check "in an unpacked archive: the source files beside it are configured" \
+    grep -qx "$fresh_prefix.work/src/qt6-base-$upstream" "$work/configure.args"
+check "in an unpacked archive: it says where the source files come from" \
+    grep -qF "from $work/archive/program-source/qt6-base" "$work/unpacked.err"
+rm -f "$work/configured"
+
 # A second run waits for the first one's lock before it configures anything.
 touch "$work/hold"
 RUN=first "$build_qt" >/dev/null 2>"$work/first.err" &

@@ -23,10 +23,10 @@ expect "VALUE \"ProductVersion\", \"$version\""
 expect "VALUE \"InternalName\", \"$internal\""
 expect "VALUE \"LegalCopyright\", \"$copyright\""
 expect 'FILETYPE 0x1'
-# The icon group with its four images, 256, 48, 32 and 16 pixels.
+# The icon group with its eight images, 256, 64, 48, 40, 32, 24, 20 and 16 pixels.
 expect '/* RT_GROUP_ICON */'
 icons=$(grep -c 'RT_ICON \*/' "$work/decompiled.rc")
-check "four icon images (found $icons)" test "$icons" -eq 4
+check "eight icon images (found $icons)" test "$icons" -eq 8
 # The manifest where Windows looks for it: resource 1 of type RT_MANIFEST.
 expect '1 24 /* RT_MANIFEST */'
 finish_checks

@@ -8,9 +8,9 @@
 # installed-programs entry read back after each. The zip holds the same files.
 # Usage: installer_test.sh INSTALLER.exe EARLIER_INSTALLER.exe EARLIER_VERSION ZIP
 #                          NSIS_SCRIPT ICON.ico PRODUCT_NAME VERSION VERSION_COMMAS PROGRAM.exe
-#                          SIDE_PICTURE.bmp MAKER COPYRIGHT
+#                          SIDE_PICTURE.bmp MAKER COPYRIGHT PRINT_WINDOW_TEXTS.exe
 # NSIS_SCRIPT is the project.nsi CPack wrote for INSTALLER.exe; SIDE_PICTURE is the Welcome
-# and Finish pages' picture. With TOLVARK_SCREENSHOTS set to a folder, the Welcome, licence
+# and Finish pages' picture; PRINT_WINDOW_TEXTS reads what the pages say. With TOLVARK_SCREENSHOTS set to a folder, the Welcome, licence
 # and Finish pages are saved there as PNG pictures.
 set -uo pipefail
 installer=$1
@@ -26,6 +26,7 @@ program=${10}
 side_picture=${11}
 maker=${12}
 copyright=${13}
+print_window_texts=${14}
 here=$(cd "$(dirname "$0")" && pwd)
 screenshots=${TOLVARK_SCREENSHOTS:-}
 source "$here/wine-desktop.sh"
@@ -91,6 +92,15 @@ menu_entries_untouched() {
         -newer "$work/stamp" -exec grep -lF "$WINEPREFIX" {} + 2>/dev/null)
     [ -z "$entries" ] || { echo "$entries"; return 1; }
 }
+# The removal a software manager runs: QuietUninstallString's program, as a path here, and
+# its arguments, one a line.
+quiet_uninstaller() {
+    [[ $(value QuietUninstallString) =~ ^\"([^\"]+)\"\ (.+)$ ]] || return 1
+    wine winepath -u "${BASH_REMATCH[1]}" 2>/dev/null | tr -d '\r'
+    tr ' ' '\n' <<<"${BASH_REMATCH[2]}"
+}
+# What the pages window says: its title and each control's text, one a line.
+page_texts() { wine "$print_window_texts" "$product Setup" 2>/dev/null | tr -d '\r'; }
 # Copies of the program: folders under Program Files that hold its executable.
 copies() { find "$drive/Program Files" "$drive/Tools" -maxdepth 2 -name "$program" | wc -l; }
 pe_details() { # PE file: its version record's strings as KEY=VALUE lines
@@ -222,10 +232,11 @@ running=$(machine_state)
 check "program running: the installer, silently, ends non-zero" \
     refuses_beside_program "$installer"
 check "program running: the silent installer changed nothing" unchanged_since "$running"
-# Run in place (_?=), as an installer runs it, so that its status is its own: started as
-# the installed-programs list starts it, it hands over to a copy of itself and ends at once.
+# Run in place (_?=), as QuietUninstallString runs it, so that its status is its own: started
+# as the installed-programs list starts it, it hands over to a copy of itself and ends at once.
+mapfile -t quiet < <(quiet_uninstaller)
 check "program running: the uninstaller, silently, ends non-zero" \
-    refuses_beside_program "$folder/Uninstall.exe" "_?=$(windows_path "$folder")"
+    refuses_beside_program "${quiet[@]}"
 check "program running: the silent uninstaller changed nothing" unchanged_since "$running"
 start_installer
 check "program running: the installer says so before its pages" message_in_front
@@ -243,6 +254,10 @@ wait_until 2 settled "$(front)"
 
 # This version again, through its pages.
 check "pages: the Welcome page shows the installer's own picture" side_picture_shown
+welcome="Setup will guide you through the installation of $product $version.\\n\\nClick Next to continue."
+texts=$(page_texts)
+check "pages: the Welcome page says: ${welcome//\\n/ } (read: $(grep -F "Setup will" <<<"$texts"))" \
+    grep -qxF "$welcome" <<<"$texts"
 save_picture installer-welcome
 press Return # the welcome page
 save_picture installer-licence
@@ -280,6 +295,9 @@ check "the maker's key holds the Start-menu folder" \
 check "installed-programs list: named $product" test "$(value DisplayName)" = "$product"
 check "installed-programs list: version $version" test "$(value DisplayVersion)" = "$version"
 check "installed-programs list: an uninstaller" test -n "$(value UninstallString)"
+check "installed-programs list: QuietUninstallString, the uninstaller silent and in place" \
+    test "$(entry QuietUninstallString)" = \
+        "REG_SZ \"$(windows_path "$folder")\\Uninstall.exe\" /S _?=$(windows_path "$folder")"
 check "installed-programs list: InstallLocation, a string" \
     test "$(entry InstallLocation)" = "REG_SZ $(windows_path "$folder")"
 for name in NoModify NoRepair; do
@@ -314,6 +332,23 @@ check "uninstaller details: product $product" \
     grep -qxF "ProductName=$product" <<<"$uninstaller_details"
 check "uninstaller details: described as Setup and Uninstall" \
     grep -qxF "FileDescription=$product Setup and Uninstall" <<<"$uninstaller_details"
+
+# Removed as a software manager removes it, with QuietUninstallString: status 0 once the
+# program, its shortcut and its entry are gone. Run in place, the uninstaller cannot take
+# itself away, and only it remains; the installer takes it away with the folder before it
+# installs there again.
+mapfile -t quiet < <(quiet_uninstaller)
+wine "${quiet[@]}" >>"$work/wine.log" 2>&1
+status=$?
+wineserver --wait
+check "QuietUninstallString: exits with status 0 (read $status)" test "$status" -eq 0
+check "QuietUninstallString: the program is gone" test ! -e "$folder/$program"
+check "QuietUninstallString: only the uninstaller is left in its folder (found: $(ls -A "$folder" 2>/dev/null | paste -sd' '))" \
+    eval 'test ! -e "$folder" || test "$(ls -A "$folder")" = Uninstall.exe'
+check "QuietUninstallString: the Start-menu folder is gone" test ! -e "$menu_folder"
+check "QuietUninstallString: the installed-programs entry is gone" eval '! key_exists "$uninstall_key"'
+check "installed again where it was" silently "$installer" "/D=$(windows_path "$folder")"
+check "installed again: one copy" test "$(copies)" -eq 1
 
 # Removed with the installed-programs entry's uninstaller, silently, nothing remains.
 uninstaller=$(value UninstallString | tr -d '"')

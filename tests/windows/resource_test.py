@@ -51,8 +51,11 @@ if groups:
     entries = [struct.unpack_from("<BBBBHHIH", groups[0], 6 + 14 * i) for i in range(count)]
     # A width of 0 stands for 256.
     sizes = sorted(e[0] or 256 for e in entries)
-    check(f"icon images of 16, 32, 48 and 256 px (read {sizes})", sizes == [16, 32, 48, 256])
-    check("icon images up to 48 px in 16 colours",
+    # 20, 24 and 40 px are what Windows shows at 125 % and 150 % in place of 16 and 32 px,
+    # and 64 px in place of 48; without them it resamples a picture of another size.
+    check(f"icon images of 16, 20, 24, 32, 40, 48, 64 and 256 px (read {sizes})",
+          sizes == [16, 20, 24, 32, 40, 48, 64, 256])
+    check("icon images up to 64 px in 16 colours",
           all(e[2] == 16 and e[5] == 4 for e in entries if e[0]))
     check("each image is square", all(e[0] == e[1] for e in entries))
     by_id = dict(resources(pe, RT_ICON))
@@ -60,7 +63,7 @@ if groups:
     check("the 256 px image is the Linux desktop's 256 px icon, drawn at that size",
           large == [open(icon_256, "rb").read()])
 images = list(resources(pe, RT_ICON))
-check(f"four icon images stored (read {len(images)})", len(images) == 4)
+check(f"eight icon images stored (read {len(images)})", len(images) == 8)
 
 # Windows reads the manifest of a program from resource 1 of type RT_MANIFEST; a second one
 # would mean two disagreeing sources.

@@ -9,12 +9,16 @@
 # RFC 3161 server (timestamp_server.py), which verifies against that server's certificate
 # only; without it, sign.sh says there is none. The installer runs silently under Wine in a
 # prefix of its own to write the uninstaller.
-# Usage: signing_test.sh SIGN.SH PROGRAM.exe CPACK_CONFIG PRODUCT_NAME
+# scripts/windows/package makes the installer and the zip into a folder of the test's own,
+# signed, and fails leaving neither, not the earlier ones either, once the time-stamp
+# server does not answer.
+# Usage: signing_test.sh SIGN.SH PROGRAM.exe CPACK_CONFIG PRODUCT_NAME PACKAGE_SCRIPT
 set -uo pipefail
 sign=$1
 program=$2
 cpack_config=$3
 product=$4
+package=$5
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../checks.sh"
 at_exit() { wineserver -k 2>/dev/null; }
@@ -111,6 +115,22 @@ check "installer: the signature verifies" verifies "$installer"
 check "installer: the time stamp verifies" time_stamped "$installer"
 check "installer: fails to verify with one byte changed" \
     fails_flipped "$installer" "$work/installer-flipped.exe"
+
+# A release as make windows-package makes it, then one whose time stamps do not come: a
+# script that publishes what it finds must find nothing, not the earlier run's packages.
+release=$work/release
+made() { find "$release" -maxdepth 1 \( -name '*.exe' -o -name '*.zip' \) -printf '%f\n' | sort | paste -sd' '; }
+bash "$package" "$(dirname "$cpack_config")" "$release" >"$work/release.log" 2>&1
+check "package: status 0" test $? -eq 0
+check "package: the installer and the zip (found: $(made))" test "$(made | wc -w)" -eq 2
+check "package: the installer is signed" verifies "$(find "$release" -maxdepth 1 -name '*.exe')"
+TOLVARK_SIGN_TIMESTAMP_URL=http://127.0.0.1:1 bash "$package" "$(dirname "$cpack_config")" \
+    "$release" >"$work/failed.log" 2>&1
+check "package, no time stamp to be had: fails" test $? -ne 0
+check "package, no time stamp to be had: leaves no installer or zip (found: $(made))" \
+    test -z "$(made)"
+check "package, no time stamp to be had: says so" \
+    grep -qF "no installer or zip is left in $release" "$work/failed.log"
 
 # No menus or icons for the desktop from what the installer makes.
 source "$here/private-wine.sh"

@@ -39,8 +39,35 @@ for file in $(bash "$(dirname "$script")/check-dsc" "$dsc"); do
     check "$member is the file the .dsc names" \
         eval 'cmp -s "$file" <(tar -xOf "$work/first/$name" "$member")'
 done
-others=$(grep -v -e "^$top/$project/" -e "^$top/$package/." -e "^$top/$package/\$" -e "^$top/\$" <<<"$listing")
+others=$(grep -v -e "^$top/$project/" -e "^$top/$package/." -e "^$top/$package/\$" -e "^$top/\$" \
+    -e "^$top/README.txt\$" -e "^$top/$project-windows-x64.buildinfo\$" <<<"$listing")
 check "nothing else is in it${others:+ (found ${others//$'\n'/, })}" test -z "$others"
+# What a rebuilder reads first: what is here, how to rebuild and compare.
+readme=$(tar -xOf "$work/first/$name" "$top/README.txt")
+check "a README names the commit" grep -qF "at commit $(git -C "$repo" rev-parse HEAD)" <<<"$readme"
+check "the README names the Qt source package" \
+    grep -qF "$package $(sed -n 's/^Version: *//p' "$dsc")" <<<"$readme"
+for line in "  cd $project" "  make windows-package"; do
+    check "the README gives the command${line}" grep -qxF "$line" <<<"$readme"
+done
+for type in exe zip; do
+    check "the README compares the .$type" \
+        grep -qF "  cmp build/windows/$project-windows-x64.$type " <<<"$readme"
+done
+check "the README has no placeholder left" eval '! grep -q "@[A-Z_]*@" <<<"$readme"'
+# The tools the packages' bytes depend on, with the versions this machine has.
+record=$(tar -xOf "$work/first/$name" "$top/$project-windows-x64.buildinfo")
+for tool in nsis g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools cmake \
+    python3; do
+    installed=$(dpkg-query -W -f='${Version}' "$tool")
+    check "the record names $tool $installed" \
+        grep -qxF -e " $tool (= $installed)," -e " $tool (= $installed)" <<<"$record"
+done
+check "the record names the Debian release" \
+    grep -qxF "Build-Release: $(. /etc/os-release && echo "$VERSION_CODENAME") $(cat /etc/debian_version)" \
+    <<<"$record"
+check "compared with this machine, the record finds no difference" \
+    bash "$(dirname "$script")/build-tools" --compare <(echo "$record")
 times=$(tar --utc --full-time -tvf "$work/first/$name" | awk '{ print $4 " " $5 }' | sort -u)
 check "every member has the commit's time ($times)" \
     test "$times" = "$(date -u -d "@$epoch" '+%F %T')"
