@@ -43,14 +43,15 @@ centred() { # window, width, height: the client area centred on the 1024 x 768 s
 }
 snapshot() { xwd -silent -id "$1" >"$2"; }
 
-click_at() { # window x y; a click right after the pointer moves can be lost
+click_at() { # window x y: the pointer moved there, then a click, each once the program has
+    # handled it: a click that comes before the program has seen the pointer enter can be lost
     xdotool mousemove --window "$1" "$2" "$3"
-    sleep 0.2
+    handled "$1"
     xdotool click 1
-    sleep 0.1
+    handled "$1"
 }
 click_about() { # "About Tolvark..." lies at (64, 160) and is 113 x 17 pixels; needs $main.
-    sleep 0.3
+    handled "$main"
     click_at "$main" 120 168
     window_appears "About Tolvark..." 5
     window_named "About Tolvark..."
@@ -61,9 +62,18 @@ stop_unless_open() { # the About window, or nothing when it did not open
     echo "the About window did not open; the remaining checks need it"
     finish_checks
 }
-# Once the program has handled what was sent to the window and drawn it anew, when the
-# caller has set $round_trip (tests/desktop/x11_round_trip). Wine answers X11's pings
-# itself, before the Windows program sees what came with them: under Wine, a pause.
+# Once the program has handled what was sent to the window, and with settle has drawn it
+# anew, when the caller has set $round_trip (tests/desktop/x11_round_trip). Wine answers
+# X11's pings itself, before the Windows program sees what came with them, and the program
+# shows no other sign of having handled a pointer's move or a click on a disabled window:
+# under Wine, a pause.
+handled() { # window
+    if [ -n "${round_trip:-}" ]; then
+        "$round_trip" "$1"
+    else
+        sleep 0.2
+    fi
+}
 settle() { # window
     if [ -n "${round_trip:-}" ]; then
         "$round_trip" --repaint "$1"
