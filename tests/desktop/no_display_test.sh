@@ -18,7 +18,7 @@ dead_x=$(free_x_display 199) || { echo "FAIL!  : no free X display number"; exit
 
 # A runtime folder of the test's own; a socket file in it that nobody listens on, as a
 # compositor that crashed leaves behind, and no wayland-0.
-runtime="$work/runtime"
+runtime="$sockets/runtime"
 mkdir -m 700 "$runtime"
 /usr/bin/python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' \
     "$runtime/wayland-dead"
