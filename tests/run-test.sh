@@ -53,6 +53,20 @@ fi
 export XDG_RUNTIME_DIR=$runtime TMPDIR=${TOLVARK_WORK_ROOT:?}
 trap 'remove_own_runtime' EXIT
 
+# A program of that name or path that can be run: bash's `command -v` names a file it cannot
+# run where it finds no other.
+installed() {
+    local folder
+    if [[ $1 == */* ]]; then
+        [ -f "$1" ] && [ -x "$1" ]
+        return
+    fi
+    local IFS=:
+    for folder in $PATH; do
+        [ -f "${folder:-.}/$1" ] && [ -x "${folder:-.}/$1" ] && return 0
+    done
+    return 1
+}
 missing=()
 for need in ${TOLVARK_TEST_NEEDS:-}; do
     case $need in
@@ -61,7 +75,7 @@ for need in ${TOLVARK_TEST_NEEDS:-}; do
     python3:*) /usr/bin/python3 -c "import ${need#python3:}" 2>/dev/null ||
         missing+=("Python's ${need#python3:} module") ;;
     file:*) [ -e "${need#file:}" ] || missing+=("${need#file:}") ;;
-    *) command -v "$need" >/dev/null 2>&1 || missing+=("$need") ;;
+    *) installed "$need" || missing+=("$need") ;;
     esac
 done
 if [ ${#missing[@]} -gt 0 ]; then
