@@ -43,9 +43,35 @@ centred() { # window, width, height: the client area centred on the 1024 x 768 s
 }
 snapshot() { xwd -silent -id "$1" >"$2"; }
 
-click_at() { # window x y: the pointer moved there, then a click, each once the program has
-    # handled it: a click that comes before the program has seen the pointer enter can be lost
+# The window's top-level ancestor, a child of the root window: the frame the window manager
+# put it in.
+frame_of() { # window
+    local window=$(($1)) tree root parent
+    while tree=$(xwininfo -id "$window" -tree 2>/dev/null); do
+        root=$(awk '/Root window id/ {print $4; exit}' <<<"$tree")
+        parent=$(awk '/Parent window id/ {print $4; exit}' <<<"$tree")
+        [ -n "$parent" ] && [ "$((parent))" -ne 0 ] || return 1
+        if [ "$((parent))" -eq "$((root))" ]; then
+            echo "$window"
+            return 0
+        fi
+        window=$((parent))
+    done
+    return 1
+}
+# Whether the pointer lies over the window's frame, as the X server sees it: while openbox
+# draws a window restored from its icon, growing the frame from its title bar for some
+# 0.2 s, the window is mapped but a click on it lands outside the frame.
+pointer_over() { # window
+    local under frame
+    under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
+    frame=$(frame_of "$1") && [ -n "$under" ] && [ "$((under))" -eq "$frame" ]
+}
+click_at() { # window x y: the pointer moved there, then a click once the pointer lies over
+    # the window and the program has handled the move (a click that comes before the program
+    # has seen the pointer enter can be lost), then once the program has handled the click
     xdotool mousemove --window "$1" "$2" "$3"
+    wait_until 3 pointer_over "$1"
     handled "$1"
     xdotool click 1
     handled "$1"
