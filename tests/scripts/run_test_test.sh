@@ -5,7 +5,8 @@
 # runtime folder in the build tree where a socket's path fits there, else outside it and
 # gone when the test ends or next starts; the test's status, its interruption and its
 # timeout passed on; what it needs looked for, a skip named, and a failure where skips fail.
-# Usage: run_test_test.sh
+# With a build folder, also every test CTest knows there: each starts through run-test.sh.
+# Usage: run_test_test.sh [BUILD_DIR]
 set -uo pipefail
 source "$(dirname "$0")/../checks.sh"
 launcher=$(cd "$(dirname "$0")/.." && pwd)/run-test.sh
@@ -136,5 +137,17 @@ launch "$short" exit 77
 check "a test that skips itself: status 77 passed on" test $? -eq 77
 skips_fail=1 launch "$short" exit 77
 check "a test that skips itself where skips fail: a failure" test $? -eq 1
+
+# Every test of the build: a test added without the launcher would run with a home that
+# nobody made, and a runtime folder too long for sockets.
+if [ -n "${1:-}" ]; then
+    launcher_first() { # the tests whose command does not begin with the launcher, named
+        find "$1" -name CTestTestfile.cmake -exec grep -h '^add_test(' {} + |
+            grep -vF " \"bash\" \"$launcher\" " | sed 's/^add_test(\[=\[\([^]]*\)\].*/\1/'
+    }
+    without=$(launcher_first "$1")
+    check "every test of the build starts through run-test.sh${without:+ (not: $(echo $without))}" \
+        test -z "$without"
+fi
 
 finish_checks
