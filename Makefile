@@ -11,7 +11,7 @@ export JOBS
 FUZZ_SECONDS ?= 180
 FUZZ_TARGETS := fuzz_number_text fuzz_calculate
 
-.PHONY: all deps build build-release run test package install-package sanitize fuzz bench clean \
+.PHONY: all deps build build-release run test soak package install-package sanitize fuzz bench clean \
         windows-deps windows windows-test windows-package reproducible lint
 
 all: build-release
@@ -35,8 +35,14 @@ run: deps
 	cmake --build --preset release --parallel $(JOBS) --target tolvark-xp-calculator
 	build/release/ui/tolvark-xp-calculator
 
+# Every tool is installed here, so a test that skips itself for lack of one fails instead.
 test: build
-	ctest --preset dev -j $(JOBS)
+	TOLVARK_SKIPS_FAIL=1 ctest --preset dev -j $(JOBS)
+
+# The long loops, labelled `soak`, which `make test` leaves out: 150 starts on Wayland that
+# watch for a rare hang at exit. CI runs them after `make test`.
+soak: build
+	TOLVARK_SKIPS_FAIL=1 ctest --preset soak -j $(JOBS)
 
 # A Debian package in build/package, from a build of what it holds alone: no tests, no
 # benchmarks.
@@ -55,7 +61,7 @@ sanitize: deps
 	@scripts/install-deps test
 	cmake --preset sanitize
 	cmake --build --preset sanitize --parallel $(JOBS)
-	ctest --preset sanitize -j $(JOBS)
+	TOLVARK_SKIPS_FAIL=1 ctest --preset sanitize -j $(JOBS)
 
 # Each fuzz target in turn, one process, for FUZZ_SECONDS, from the committed seeds; what it
 # finds stays in build/fuzz/corpus-work.
@@ -104,7 +110,7 @@ windows: windows-deps
 	cmake --build --preset windows --parallel $(JOBS)
 
 windows-test: windows
-	ctest --preset windows -j $(JOBS)
+	TOLVARK_SKIPS_FAIL=1 ctest --preset windows -j $(JOBS)
 
 # The NSIS installer and the zip of the deployment folder, in build/windows; signed when
 # TOLVARK_SIGN_PKCS12 and TOLVARK_SIGN_PASSWORD_FILE are set (see docs/signing.md). Beside

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the desktop tests and the start-up benchmark: a private X server on a free
 # display with the openbox window manager, so that nothing of the user's desktop is touched.
-# Needs scripts/work-folder.sh, whose `pids` and `groups` the servers join; the work folder
-# is $1.
+# Needs scripts/work-folder.sh, whose `pids` and `groups` the servers join, and whose
+# folder for sockets is the desktop's runtime folder; the work folder is $1.
 
 # Start-up under a loaded machine can take many times its usual second; each server is
 # waited for until it is ready or has died, and its log is shown when it did not start.
@@ -80,7 +80,7 @@ start_private_desktop() { # work folder: a 1024 x 768 X server with openbox
     pids+=("$holder")
     await_server "the X server's first client" "$holder" 'test -s "$work/holder.log"' \
         "$work/holder.err" "$work/xvfb.log" || return 1
-    export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
+    export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$sockets"
     openbox >"$work/openbox.log" 2>&1 &
     manager=$!
     pids+=("$manager")

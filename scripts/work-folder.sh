@@ -17,6 +17,20 @@ work_root=${TOLVARK_WORK_ROOT:-${TMPDIR:-/tmp}}
 mkdir -p "$work_root" && work_root=$(cd "$work_root" && pwd) &&
     work=$(mktemp -d "$work_root/$(basename "$0" .sh).XXXXXX") ||
     { echo "cannot make a work folder in $work_root" >&2; exit 1; }
+# A Unix socket's path holds at most 107 bytes, and the work folder may lie deep in a build
+# tree: the servers a script starts make their sockets in $sockets, a folder of mode 0700,
+# which is the work folder where a socket's name of up to 40 bytes fits beside it, else a
+# folder of its own under the runtime folder, TMPDIR or /tmp, which goes with the work folder.
+fits_sockets() { (($(printf %s "$1" | wc -c) + 40 <= 107)); }
+sockets=$work
+if ! fits_sockets "$work"; then
+    for socket_root in "${XDG_RUNTIME_DIR:-}" "${TMPDIR:-}" /tmp; do
+        [ -n "$socket_root" ] && fits_sockets "$socket_root/tolvark.XXXXXX" &&
+            sockets=$(mktemp -d -p "$socket_root" tolvark.XXXXXX 2>/dev/null) && break
+    done
+    [ "$sockets" != "$work" ] ||
+        { echo "cannot make a folder for sockets, whose paths must be short" >&2; rm -rf "$work"; exit 1; }
+fi
 # What the script starts keeps its temporary files there too (wineserver's socket folder,
 # lintian's caches, Qt's fallback runtime folder), and they go with it.
 export TMPDIR=$work
@@ -65,6 +79,6 @@ stop_started() {
     done
     wait 2>/dev/null
 }
-trap 'at_exit; stop_started; rm -rf "$work"' EXIT
+trap 'at_exit; stop_started; rm -rf "$work" "$sockets"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM

@@ -12,8 +12,14 @@
 
 namespace {
 
-// The darkness of the text drawn black on white in the font: the sum over its pixels.
-qint64 ink(const QFont& font, const QString& text) {
+// The darkness of the text drawn black on white in the font, without smoothing: the sum
+// over its pixels. Smoothing would weigh how a face is drawn, not how heavy it is: GDI
+// smooths a face at the sizes the face's own table (gasp) names, and at the captions' 11
+// pixels Liberation Sans asks for its regular face unsmoothed, in black, and for its bold
+// one smoothed, in grey, which can hold less ink though it is the heavier face (Liberation
+// Sans 2's does).
+qint64 ink(QFont font, const QString& text) {
+    font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
     QImage picture(metrics.horizontalAdvance(text) + 8, metrics.height() + 8, QImage::Format_RGB32);
     picture.fill(Qt::white);

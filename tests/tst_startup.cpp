@@ -33,8 +33,12 @@ private slots:
     void findsTheWaylandPlugin();
 
 private:
-    // A folder in the build tree: socket paths must stay short, and nothing is left in /tmp.
-    QTemporaryDir work{QDir::currentPath() + QLatin1String("/startup-XXXXXX")};
+    // A folder in the test's runtime folder, which run-test.sh makes where a socket's path
+    // fits, as the build tree may lie too deep; by hand, without one, in the current folder.
+    QTemporaryDir work{(qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+                            ? QDir::currentPath()
+                            : qEnvironmentVariable("XDG_RUNTIME_DIR")) +
+                       QLatin1String("/startup-XXXXXX")};
     QString full; // a runtime folder with a live and a dead socket
     int listener = -1;
 };

@@ -23,21 +23,29 @@ window_appears "XP Calculator" 10 ||
 main=$(window_named "XP Calculator")
 wait_until 3 active_is "$main"
 
+# A stand-in holds the clipboard until the program takes it with the copy, and ends then.
 copy_focused() { # the focused box's text, through the clipboard
+    local holder
+    printf 'stand-in' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+    holder=$!
+    pids+=("$holder")
+    wait_until 3 eval '[ "$(xclip -o -selection clipboard 2>/dev/null)" = stand-in ]' ||
+        { echo "the stand-in did not take the clipboard" >&2; kill "$holder"; return 1; }
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.3
+    wait_until 3 eval '! kill -0 "$holder" 2>/dev/null' ||
+        { echo "the program did not take the clipboard" >&2; kill "$holder"; return 1; }
+    wait_for "$holder"
     xclip -o -selection clipboard 2>/dev/null
 }
 
 # The focus starts in the CR box; Tab walks the inputs, "Calculate XP", then the outputs.
-sleep 0.3
+# The keys reach the program in the order sent, as the copies do.
 xdotool type --delay 30 "1,5"
 xdotool key Tab
 xdotool type --delay 30 "4,5"
 xdotool key Tab
 xdotool type --delay 30 "4"
 xdotool key Tab space Tab
-sleep 0.3
 total=$(copy_focused)
 xdotool key Tab
 each=$(copy_focused)

@@ -18,7 +18,7 @@ dead_x=$(free_x_display 199) || { echo "FAIL!  : no free X display number"; exit
 
 # A runtime folder of the test's own; a socket file in it that nobody listens on, as a
 # compositor that crashed leaves behind, and no wayland-0.
-runtime="$work/runtime"
+runtime="$sockets/runtime"
 mkdir -m 700 "$runtime"
 /usr/bin/python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' \
     "$runtime/wayland-dead"
@@ -30,7 +30,7 @@ live_x=$DISPLAY
 
 # A live compositor, and the program copied beside a qt.conf whose plugin folder holds
 # Qt's X11 platform alone, as where qt6-wayland is not installed.
-start_private_weston "$work" --backend=headless-backend.so || exit 1
+start_private_weston "$work" --backend=headless-backend.so --debug || exit 1
 compositor_runtime=$XDG_RUNTIME_DIR compositor=$WAYLAND_DISPLAY
 unset XDG_RUNTIME_DIR WAYLAND_DISPLAY DISPLAY
 qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
@@ -42,14 +42,16 @@ printf '[Paths]\nPlugins = plugins\n' >"$without_wayland/qt.conf"
 program_without_wayland=$without_wayland/$(basename "$program")
 
 # What the environment holds for the program: nothing of the desktop the test runs in.
-# `no_runtime=1` before a case leaves XDG_RUNTIME_DIR unset.
+# `no_runtime=1` before a case leaves XDG_RUNTIME_DIR unset. Started in the background, the
+# program takes the place of the background shell, so that $! is the program's own id.
 run_program() { # variables for the program..., then -- and its arguments
-    local runtime_dir=(XDG_RUNTIME_DIR="$runtime") variables=()
+    local runtime_dir=(XDG_RUNTIME_DIR="$runtime") variables=() in_background=()
     [ -n "${no_runtime:-}" ] && runtime_dir=()
+    [ "$BASHPID" != "$$" ] && in_background=(exec)
     while [ $# -gt 0 ] && [ "$1" != -- ]; do variables+=("$1"); shift; done
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u QT_PLUGIN_PATH \
-        -u XDG_RUNTIME_DIR "${runtime_dir[@]}" "${variables[@]}" "$@"
+    "${in_background[@]}" env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM \
+        -u QT_PLUGIN_PATH -u XDG_RUNTIME_DIR "${runtime_dir[@]}" "${variables[@]}" "$@"
 }
 
 # libwayland writes this itself, with no runtime folder, before Qt hears of it.
@@ -84,29 +86,64 @@ program=$program_without_wayland refuses "live compositor alone, no Wayland plug
     "$says DISPLAY is not set, and a Wayland compositor answers at $compositor_runtime/$compositor, $no_plugin" \
     XDG_RUNTIME_DIR="$compositor_runtime" WAYLAND_DISPLAY="$compositor"
 
-starts() { # case, variables for the program..., then -- and the program with its arguments:
-    # it starts and keeps running until stopped
-    local what=$1 variables=() status
-    shift
+# case, sign (a command line for eval, which may name the program's process id as $1),
+# variables for the program..., then -- and the program with its arguments: it shows its
+# window, as the sign says, and is still running then.
+shows_its_window() {
+    local what=$1 sign=$2 variables=() started
+    shift 2
     while [ "$1" != -- ]; do variables+=("$1"); shift; done
     shift
-    run_program "${variables[@]}" -- timeout 3 "$@" >/dev/null 2>"$work/err"
-    status=$?
-    check "$what: starts and keeps running" test "$status" -eq 124
-    if [ "$status" -ne 124 ]; then cat "$work/err"; fi
+    run_program "${variables[@]}" -- "$@" >/dev/null 2>"$work/err" &
+    started=$!
+    pids+=("$started")
+    check "$what: shows its window" wait_until 15 sh_sign "$sign" "$started"
+    check "$what: still running with its window shown" kill -0 "$started" ||
+        cat "$work/err"
+    kill "$started" 2>/dev/null
+    wait_for "$started"
+}
+sh_sign() { eval "$1"; } # sign, process id as $2: the sign's $1
+x_window_shown() { DISPLAY=$live_x xdotool search --name '^XP Calculator$' >/dev/null 2>&1; }
+wayland_window_shown() { # process id
+    (export XDG_RUNTIME_DIR=$compositor_runtime WAYLAND_DISPLAY=$compositor
+        shows_wayland_window "$1" "XP Calculator")
 }
 # Both halves of the missing-plugin cases live: the copy starts on X11, the compositor
 # takes the program with its plugin.
-starts "the copy without the Wayland plugin, on a live X server" DISPLAY="$live_x" \
-    -- "$program_without_wayland"
-starts "live compositor with the Wayland plugin" \
+shows_its_window "the copy without the Wayland plugin, on a live X server" x_window_shown \
+    DISPLAY="$live_x" -- "$program_without_wayland"
+shows_its_window "live compositor with the Wayland plugin" 'wayland_window_shown "$2"' \
     XDG_RUNTIME_DIR="$compositor_runtime" WAYLAND_DISPLAY="$compositor" -- "$program"
 
-# A chosen platform is Qt's to start: offscreen needs no display...
+# A chosen platform is Qt's to start: offscreen needs no display. Its windows show nowhere,
+# so each case is given 3 seconds to fail, all at once, and is stopped after them.
+cases=()
+starts() { # case, variables for the program..., then -- and the program with its arguments
+    local variables=()
+    cases+=("$1")
+    shift
+    while [ "$1" != -- ]; do variables+=("$1"); shift; done
+    shift
+    run_program "${variables[@]}" -- timeout 3 "$@" >/dev/null 2>"$work/case${#cases[@]}.err" &
+    pids+=("$!")
+    cases+=("$!")
+}
+keeps_running() { # the cases started: each is still running when it is stopped
+    local i status
+    for ((i = 0; i < ${#cases[@]}; i += 2)); do
+        wait_for "${cases[i + 1]}"
+        status=$?
+        check "${cases[i]}: starts and keeps running" test "$status" -eq 124 ||
+            cat "$work/case$((i + 1)).err"
+    done
+    cases=()
+}
 starts "chosen platform beside dead displays" QT_QPA_PLATFORM=offscreen DISPLAY="$dead_x" \
     WAYLAND_DISPLAY=wayland-dead -- "$program"
 starts "platform chosen on the command line" DISPLAY="$dead_x" WAYLAND_DISPLAY=wayland-dead \
     -- "$program" -platform offscreen
+keeps_running
 # ...and one that cannot start leaves Qt's own words, which name the platform and list the
 # ones there are; the program still exits 1 rather than aborting.
 run_program QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-dead -- "$program" \

@@ -10,18 +10,10 @@
 start_private_weston() {
     local work=$1 socket compositor
     shift
-    # Short names: the socket's path lies in the work folder, deep in the build tree.
-    export XDG_RUNTIME_DIR="$work/run" HOME="$work" XDG_CONFIG_HOME="$work/config"
+    # In the folder for sockets of scripts/work-folder.sh, where the socket's path fits.
+    export XDG_RUNTIME_DIR="$sockets/run" HOME="$work" XDG_CONFIG_HOME="$work/config"
     export WAYLAND_DISPLAY=wayland-test
     socket=$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY
-    # A Unix socket's path holds at most 107 bytes; longer, weston fails with a vaguer word.
-    local bytes
-    bytes=$(printf %s "$socket" | wc -c)
-    if ((bytes > 107)); then
-        echo "the Wayland socket's path, $socket, has $bytes bytes, more than the 107 a" \
-            "Unix socket allows: set TOLVARK_WORK_ROOT to a shorter folder" >&2
-        return 1
-    fi
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
     # A process group of its own, so that Xwayland and weston's helper clients stop with it.
     setsid weston --socket="$WAYLAND_DISPLAY" --no-config --idle-time=0 \

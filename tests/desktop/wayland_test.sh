@@ -22,8 +22,8 @@ source "$(dirname "$0")/free-x-display.sh"
 # is made here as boot makes it and left, since every X server on the machine needs it.
 if [ ! -d /tmp/.X11-unix ]; then
     if [ "$(id -u)" -ne 0 ]; then
-        echo "FAIL!  : /tmp/.X11-unix is missing, and only root can make it as boot does (root's, mode 1777)"
-        exit 1
+        echo "SKIP   : /tmp/.X11-unix is missing, and only root can make it as boot does (root's, mode 1777)"
+        exit 77
     fi
     echo "making /tmp/.X11-unix (root's, mode 1777), as a desktop's boot does; it stays"
     mkdir -p /tmp/.X11-unix && chown root:root /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix ||

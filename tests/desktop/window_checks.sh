@@ -55,14 +55,41 @@ centred() { # window, width, height: the client area centred on the work area
 }
 snapshot() { xwd -silent -id "$1" >"$2"; }
 
-click_at() { # window x y; a click right after the pointer moves can be lost
+# The window's top-level ancestor, a child of the root window: the frame the window manager
+# put it in.
+frame_of() { # window
+    local window=$(($1)) tree root parent
+    while tree=$(xwininfo -id "$window" -tree 2>/dev/null); do
+        root=$(awk '/Root window id/ {print $4; exit}' <<<"$tree")
+        parent=$(awk '/Parent window id/ {print $4; exit}' <<<"$tree")
+        [ -n "$parent" ] && [ "$((parent))" -ne 0 ] || return 1
+        if [ "$((parent))" -eq "$((root))" ]; then
+            echo "$window"
+            return 0
+        fi
+        window=$((parent))
+    done
+    return 1
+}
+# Whether the pointer lies over the window's frame, as the X server sees it: while openbox
+# draws a window restored from its icon, growing the frame from its title bar for some
+# 0.2 s, the window is mapped but a click on it lands outside the frame.
+pointer_over() { # window
+    local under frame
+    under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
+    frame=$(frame_of "$1") && [ -n "$under" ] && [ "$((under))" -eq "$frame" ]
+}
+click_at() { # window x y: the pointer moved there, then a click once the pointer lies over
+    # the window and the program has handled the move (a click that comes before the program
+    # has seen the pointer enter can be lost), then once the program has handled the click
     xdotool mousemove --window "$1" "$2" "$3"
-    sleep 0.2
+    wait_until 3 pointer_over "$1"
+    handled "$1"
     xdotool click 1
-    sleep 0.1
+    handled "$1"
 }
 click_about() { # "About Tolvark..." lies at (64, 160) and is 113 x 17 pixels; needs $main.
-    sleep 0.3
+    handled "$main"
     click_at "$main" 120 168
     window_appears "About Tolvark..." 5
     window_named "About Tolvark..."
@@ -73,9 +100,18 @@ stop_unless_open() { # the About window, or nothing when it did not open
     echo "the About window did not open; the remaining checks need it"
     finish_checks
 }
-# Once the program has handled what was sent to the window and drawn it anew, when the
-# caller has set $round_trip (tests/desktop/x11_round_trip). Wine answers X11's pings
-# itself, before the Windows program sees what came with them: under Wine, a pause.
+# Once the program has handled what was sent to the window, and with settle has drawn it
+# anew, when the caller has set $round_trip (tests/desktop/x11_round_trip). Wine answers
+# X11's pings itself, before the Windows program sees what came with them, and the program
+# shows no other sign of having handled a pointer's move or a click on a disabled window:
+# under Wine, a pause.
+handled() { # window
+    if [ -n "${round_trip:-}" ]; then
+        "$round_trip" "$1"
+    else
+        sleep 0.2
+    fi
+}
 settle() { # window
     if [ -n "${round_trip:-}" ]; then
         "$round_trip" --repaint "$1"

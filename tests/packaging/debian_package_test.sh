@@ -3,14 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as `make package` does, from the source with the package preset
 # (the release build's optimisation and hardening, no tests, no benchmarks), in the work
-# folder, and checks what it installs and depends on. Then, as root or through sudo, apt
-# installs it, tests/installed-test runs the desktop tests against what apt put in place
-# (so that a Qt plugin or font the package forgot fails them), and the package is purged
-# again. A machine that has the package installed already keeps it, untested. JOBS bounds
-# the build's jobs.
-# Usage: debian_package_test.sh SOURCE_DIR EXECUTABLE VERSION APP_ID
+# folder, and checks what it installs and depends on. With --installed, apt then installs it
+# as root or through sudo, tests/installed-test runs the desktop tests against what apt put
+# in place (so that a Qt plugin or font the package forgot fails them), and the package is
+# purged again; a machine that has the package installed already keeps it, and that test
+# is skipped. JOBS bounds the build's jobs.
+# Usage: debian_package_test.sh SOURCE_DIR EXECUTABLE VERSION APP_ID [--installed]
 set -euo pipefail
-source_dir=$1 program=$2 version=$3 id=$4
+source_dir=$1 program=$2 version=$3 id=$4 installed_too=${5:-}
 source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/installed_files.sh"
 
@@ -77,6 +77,9 @@ check "recommends Qt's Wayland platform plugin" grep -qx 'qt6-wayland' <<<"$reco
 check "does not depend on the Wayland plugin: X11 desktops do without it" \
     eval '! grep -q "qt6-wayland" <<<"$depends"'
 
+# What went wrong before is not hidden behind a skip below.
+[ "$installed_too" = --installed ] && [ "$failures" -eq 0 ] || finish_checks
+
 # Installed as a user installs it; purged at the end however the test ends.
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
@@ -89,9 +92,11 @@ at_exit() {
 if dpkg-query -W -f='${db:Status-Abbrev}' "$program" 2>/dev/null | grep -q '^ii'; then
     echo "SKIP   : $program is installed on this machine already; it is left as it is, and the" \
         "installed program is not tested (remove it to test the package installed)"
+    exit 77
 elif [ ${#sudo[@]} -gt 0 ] && ! sudo -n true 2>/dev/null; then
     echo "SKIP   : installing the package needs root or sudo without a password; the" \
         "installed program is not tested"
+    exit 77
 else
     installed=yes
     check "apt installs the package" eval 'DEBIAN_FRONTEND=noninteractive "${sudo[@]}" \

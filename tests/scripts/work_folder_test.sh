@@ -5,7 +5,8 @@
 # TOLVARK_WORK_ROOT and goes at the end, by an interrupt (status 130) or a termination
 # (143) too; what the script started is stopped, process groups whole; ids that are no
 # longer the script's own processes are left alone; wait_for gives the exit status and
-# forgets the process.
+# forgets the process; the folder for sockets is one where a socket's path fits, and goes
+# with the work folder.
 # Usage: work_folder_test.sh
 set -uo pipefail
 source "$(dirname "$0")/../checks.sh"
@@ -99,6 +100,32 @@ echo "status \$? pids \${#pids[@]}"
 EOF
 check "wait_for: returns the process's exit status and forgets it" \
     test "$(TOLVARK_WORK_ROOT=$work/root bash "$work/wait_for.sh")" = "status 3 pids 0"
+# The folder for sockets, in a script that binds one there (a name of 40 bytes with the
+# folder it lies in) and says where its folders are.
+cat >"$work/sockets.sh" <<EOF
+source "$work_folder"
+mkdir "\$sockets/runtime" && /usr/bin/python3 -c \
+    'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' \
+    "\$sockets/runtime/a-socket-name-of-32-bytes-here" 2>/dev/null && echo bound
+echo "\$work \$sockets \$(stat -c %a "\$sockets")"
+EOF
+sockets_in() { # work root: the script's output, on one line
+    mkdir -p "$1" && TOLVARK_WORK_ROOT=$1 bash "$work/sockets.sh" 2>&1 | tr '\n' ' '
+}
+# A short root, as a short clone's build tree is.
+short=$(mktemp -d -p /tmp work-folder.XXXXXX) || exit 1
+at_exit() { rm -rf "$short"; }
+read -r bound folder sockets mode < <(sockets_in "$short")
+check "sockets, short work folder: made in the work folder" \
+    test "$bound" = bound -a "$sockets" = "$folder"
+deep=$work/root/a-build-tree-as-deep-as-a-build-daemons/tolvark-xp-calculator-1.00/obj-x86_64-linux-gnu
+read -r bound folder sockets mode < <(sockets_in "$deep")
+check "sockets, deep work folder: a socket's name of 40 bytes fits in the folder" test "$bound" = bound
+check "sockets, deep work folder: the folder lies elsewhere, of mode 0700" \
+    test -n "$sockets" -a "${sockets#"$folder"}" = "$sockets" -a "$mode" = 700
+check "sockets, deep work folder: it goes with the work folder" test ! -e "$sockets" -a ! -e "$folder"
+rm -rf "$work/root/a-build-tree-as-deep-as-a-build-daemons"
+
 check "every work folder made under TOLVARK_WORK_ROOT is gone" \
     test -z "$(ls -A "$work/root")"
 

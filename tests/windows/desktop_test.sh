@@ -40,18 +40,25 @@ start_program() { # environment assignments for the program
     main=$(window_named "XP Calculator")
     wait_until 5 active_is "$main"
 }
+# The window's picture once it is drawn: more than the one colour it shows before.
+drawn() { [ "$(xwd -silent -id "$1" | convert xwd:- -format %k info:)" -gt 1 ]; }
 save_picture() { # window, name
-    [ -n "$screenshots" ] && mkdir -p "$screenshots" &&
+    [ -n "$screenshots" ] || return 0
+    mkdir -p "$screenshots" && wait_until 5 drawn "$1" &&
         xwd -silent -id "$1" | convert xwd:- "$screenshots/$2.png"
 }
-# A field's text, copied by the user and read from the Windows clipboard.
+# A field's text, copied by the user and read from the Windows clipboard once the copy has
+# changed it.
 field_text() { # x y of the field in the calculator
+    local before
+    before=$(wine "$print_clipboard" --sequence 2>/dev/null | tr -d '\r')
     click_at "$main" "$1" "$2"
     xdotool key ctrl+a ctrl+c
-    sleep 0.3
-    wine "$print_clipboard" 2>/dev/null
+    wine "$print_clipboard" --after "$before" 2>/dev/null
 }
 # The inputs lie at y 33, 57 and 81, "Calculate XP" at (120, 96), the outputs at y 121, 145.
+# The program handles the clicks and keys in the order sent: what field_text copies next
+# comes after the calculation.
 calculate() { # CR, level, size
     local y=33 value
     for value in "$@"; do
@@ -61,7 +68,6 @@ calculate() { # CR, level, size
         y=$((y + 24))
     done
     click_at "$main" 120 96
-    sleep 0.3
 }
 stacked_above() { # window, other: window lies above other in the window manager's stack
     local order
@@ -90,7 +96,6 @@ check "about: no taskbar entry" has_state "$about" _NET_WM_STATE_SKIP_TASKBAR
 check "about: no owner window, least of all the calculator" no_owner "$about"
 check "about: cannot be maximized" eval '! allows "$about" MAXIMIZE'
 check "about: in front of the calculator" wait_until 3 stacked_above "$about" "$main"
-sleep 0.5
 save_picture "$about" about
 
 check "calculator: clicks while disabled change nothing" \

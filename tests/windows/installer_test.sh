@@ -116,6 +116,8 @@ for key, value in version_strings(pefile.PE(sys.argv[1])).items():
 # waits for it count fewer tries.
 picture() { xwd -silent -id "$1" 2>/dev/null | md5sum; }
 front() { xdotool getactivewindow 2>/dev/null; }
+# The installer is a Windows program under Wine, which answers X11's pings itself: only its
+# picture tells that a page has been drawn whole, once it stays the same for a while.
 settled() { # window: drawn, and the same twice in a row
     local first
     first=$(picture "$1")

@@ -23,6 +23,7 @@ epoch=$(git -C "$repo" log -1 --format=%ct)
 mkdir -p "$work/first" "$work/second"
 check "the archive is written" \
     eval '(umask 022; TZ=UTC bash "$script" "$work/first/$name" "$dsc")'
+# A second later, so that an archive that took the time of writing would differ.
 sleep 1
 check "it is written again" \
     eval '(umask 077; TZ=Asia/Tokyo bash "$script" "$work/second/$name" "$dsc")'

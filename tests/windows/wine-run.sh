@@ -48,4 +48,6 @@ trap 'rm -f "$log"' EXIT
 wine "$@" -o "Z:$log,txt"
 status=$?
 cat "$log"
+# A suite exits with the number of its failures; 77 of them would read as a skip to CTest.
+[ "$status" -eq 77 ] && status=78
 exit "$status"

@@ -1,0 +1,70 @@
+# SPDX-FileCopyrightText: 2026 Zorabin
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the tests of the program on Wayland alone: a private weston shows its output in
+# a window of a private X server, and xdotool points, clicks and types into that window, so
+# input reaches the program as from any seat. Where the windows lie comes from weston's
+# scene graph. Needs tests/checks.sh, scripts/private-desktop.sh and private-weston.sh.
+
+# Starts both and sets $output, weston's output window. The X screen is wider than weston's
+# output, so that the pointer can leave weston's window (see point_at).
+start_weston_in_x() { # work folder
+    start_private_x_server "$1" 1280x800 || return 1
+    start_private_weston "$1" --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
+        --debug || return 1
+    # weston names its output window with _NET_WM_NAME alone, which xdotool does not search.
+    wait_until "$start_up_seconds" sh -c "xwininfo -root -tree 2>/dev/null | grep -q '\"Weston Compositor'" ||
+        { echo "weston's output window did not appear"; cat "$1/weston.log" "$1/weston.out"; return 1; }
+    output=$(xwininfo -root -tree 2>/dev/null | awk '/"Weston Compositor/ {print $1; exit}')
+}
+
+# The program, started as on a Wayland desktop: it gets WAYLAND_DISPLAY and nothing of X11.
+start_on_wayland() { # program, log: appends to the log; leaves the process id in $started
+    (unset DISPLAY QT_QPA_PLATFORM; XDG_SESSION_TYPE=wayland exec "$1") >>"$2" 2>&1 &
+    started=$!
+    pids+=("$started")
+}
+
+scene_graph() { timeout 10 weston-debug scene-graph 2>/dev/null; }
+# title: the left, top, right and bottom of the window's surface in weston's output, its
+# decoration included; then those of its client area, the part that Qt tells weston is
+# opaque: the contents, without the decoration that Qt draws around them.
+surface_of() {
+    scene_graph | awk -v t="top-level window '$1'" 'index($0, t) { found = 1; next }
+        found && /View [0-9]+ / { exit }
+        found && /position:/ { gsub(/[(),>-]/, " "); frame = $2 " " $3 " " $4 " " $5 }
+        found && /opaque:/ { gsub(/[(),>:-]/, " "); print frame, $2, $3, $4, $5; exit }'
+}
+has_window() { [ -n "$(surface_of "$1")" ]; }
+windows_named() { scene_graph | grep -c "top-level window '$1'"; }
+app_id_is() { # title, app_id: the window's, as weston's scene graph names it
+    scene_graph | grep -qF "top-level window '$1' of $2,"
+}
+# Sets left, top, right, bottom (the surface) and inner_left, inner_top, inner_right,
+# inner_bottom (the client area) for the window with that title.
+locate() { # title
+    read -r left top right bottom inner_left inner_top inner_right inner_bottom < <(surface_of "$1")
+}
+client() { # title, x, y: a point of the window's client area, in weston's output
+    locate "$1"
+    echo $((inner_left + $2)) $((inner_top + $3))
+}
+# weston follows the X pointer by its moves, which can leave it off by some pixels after a
+# jump; it takes the pointer's true place when the pointer enters its window. Each xdotool
+# ends once the X server has moved the pointer, and weston reads the crossings in order.
+point_at() { # output x, output y
+    xdotool mousemove 1270 790
+    xdotool mousemove --window "$output" "$1" "$2"
+}
+click() { # output x, output y
+    point_at "$1" "$2"
+    xdotool click 1
+}
+# The title bar is what the decoration has above the client area. Its close button lies at
+# the right end, as a square as tall as the title bar at most: its middle lies half the bar's
+# height from the decoration's right edge, inside the frame's border.
+click_close() { # title
+    locate "$1"
+    local bar=$((inner_top - top)) border=$((right - inner_right))
+    click $((right - border - bar / 2)) $((top + bar / 2))
+}
+keys() { xdotool key --delay 40 "$@"; }
