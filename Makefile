@@ -39,8 +39,9 @@ run: deps
 test: build
 	TOLVARK_SKIPS_FAIL=1 ctest --preset dev -j $(JOBS)
 
-# The long loops, labelled `soak`, which `make test` leaves out: 150 starts on Wayland that
-# watch for a rare hang at exit. CI runs them after `make test`.
+# The long tests, labelled `soak`, which `make test` leaves out: 600 starts on Wayland that
+# watch for a rare hang at exit, and the Debian package installed with apt and tested as
+# installed (then purged). CI runs them after `make test`.
 soak: build
 	TOLVARK_SKIPS_FAIL=1 ctest --preset soak -j $(JOBS)
 

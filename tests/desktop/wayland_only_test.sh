@@ -31,8 +31,10 @@ entry_id=$(basename "$entry" .desktop)
 check "calculator: its app_id names the desktop entry, $entry_id" app_id_is "XP Calculator" "$entry_id"
 # Qt's title bar draws a maximize button on the fixed calculator too, left of the close box;
 # a click on it must do nothing (weston ends a program whose fixed window it maximized).
+# Qt's buttons stand a little more than three quarters of the title bar's height apart.
 placed=$(surface_of "XP Calculator")
-click $((right - 40)) $((top + 15))
+bar=$((inner_top - top)) border=$((right - inner_right))
+click $((right - border - bar / 2 - bar * 3 / 4)) $((top + bar / 2))
 
 # Rows of a box in a picture of weston's output, as raw pixels.
 picture() { xwd -silent -id "$output" >"$work/output.xwd"; }

@@ -40,9 +40,15 @@ app_id_is() { # title, app_id: the window's, as weston's scene graph names it
     scene_graph | grep -qF "top-level window '$1' of $2,"
 }
 # Sets left, top, right, bottom (the surface) and inner_left, inner_top, inner_right,
-# inner_bottom (the client area) for the window with that title.
+# inner_bottom (the client area) for the window with that title. The opaque part's top-left
+# corner is the client area's; its other edges are taken from the border, which is as wide
+# on the right and at the bottom as on the left: where the program takes the title bar's
+# buttons out of the window's input region, Qt 6.4 makes that region opaque, decoration and
+# all.
 locate() { # title
     read -r left top right bottom inner_left inner_top inner_right inner_bottom < <(surface_of "$1")
+    inner_right=$((right - (inner_left - left)))
+    inner_bottom=$((bottom - (inner_left - left)))
 }
 client() { # title, x, y: a point of the window's client area, in weston's output
     locate "$1"
