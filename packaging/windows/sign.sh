@@ -8,23 +8,30 @@
 # With TOLVARK_SIGN_TIMESTAMP_URL naming an RFC 3161 time-stamp server, each signature gets
 # that server's time stamp, so that it stays valid once the certificate has expired; without
 # it, sign.sh says the signatures carry none.
-# Usage: sign.sh [--quiet] [--name DESCRIPTION] [--stale FILE] EXECUTABLE...
+# Usage: sign.sh [--quiet] [--temporary] [--name DESCRIPTION] [--stale FILE] EXECUTABLE...
 #   --quiet        no word when there is nothing to sign with, or no time stamp (the
 #                  caller has said it)
+#   --temporary    the executables are makensis's temporary copies: named in the list that
+#                  makensis.sh removes them by (TOLVARK_NSIS_TEMPORARIES), signed or not
 #   --name         the program name that Windows shows with the signature
 #   --stale FILE   removed once something is signed, so that the step that made FILE runs
 #                  again and puts the unsigned executables back
 set -euo pipefail
-quiet=false name= stale=
+quiet=false temporary=false name= stale=
 while [ $# -gt 0 ]; do
     case $1 in
     --quiet) quiet=true ;;
+    --temporary) temporary=true ;;
     --name) name=$2 && shift ;;
     --stale) stale=$2 && shift ;;
     *) break ;;
     esac
     shift
 done
+
+if $temporary && [ -n "${TOLVARK_NSIS_TEMPORARIES:-}" ]; then
+    printf '%s\n' "$@" >>"$TOLVARK_NSIS_TEMPORARIES"
+fi
 
 pkcs12=${TOLVARK_SIGN_PKCS12:-}
 password_file=${TOLVARK_SIGN_PASSWORD_FILE:-}

@@ -15,10 +15,12 @@ add_custom_target(sign_deployment
     VERBATIM)
 add_dependencies(sign_deployment deploy)
 
-# makensis signs the uninstaller before it packs it into the installer. No double quotes:
-# CPack writes this value into its configuration unescaped.
+# makensis signs the uninstaller before it packs it into the installer, from a temporary
+# copy that makensis.sh removes afterwards. No double quotes: CPack writes this value into
+# its configuration unescaped.
 string(APPEND CPACK_NSIS_DEFINES "\n!uninstfinalize `bash '${TOLVARK_SIGN_SCRIPT}' --quiet \
---name '${TOLVARK_PRODUCT_NAME} uninstaller' '%1'` = 0")
+--temporary --name '${TOLVARK_PRODUCT_NAME} uninstaller' '%1'` = 0")
+set(CPACK_NSIS_EXECUTABLE "${CMAKE_CURRENT_LIST_DIR}/makensis.sh")
 set(CPACK_TOLVARK_SIGN_SCRIPT "${TOLVARK_SIGN_SCRIPT}")
 set(CPACK_TOLVARK_SIGN_NAME "${TOLVARK_PRODUCT_NAME} installer")
 list(APPEND CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/sign-package.cmake")
