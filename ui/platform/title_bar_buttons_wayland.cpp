@@ -46,22 +46,25 @@ public:
             if (event->type() == QEvent::Expose || event->type() == QEvent::Resize)
                 apply(window);
         } else if (event->type() == QEvent::Show) {
-            watchWindow(static_cast<QWidget*>(watched));
+            watchWindow();
         }
         return false;
     }
 
 private:
-    QWidget* widget_ = nullptr;
+    // The window the mask is for: the widget's own, once it is shown.
+    QWidget& widget() const { return *static_cast<QWidget*>(parent()); }
 
-    void watchWindow(QWidget* widget) {
-        QWindow* window = widget->windowHandle();
-        if (widget_ || !window)
+    void watchWindow() {
+        QWindow* window = widget().windowHandle();
+        if (watching_ || !window)
             return;
-        widget_ = widget;
+        watching_ = true;
         window->installEventFilter(this);
         apply(window);
     }
+
+    bool watching_ = false;
 
     // The decoration's margins tell it from the compositor's own title bar (no margins)
     // and from another decoration plugin. Qt 6.4 takes a window's mask in the surface's
@@ -73,8 +76,8 @@ private:
         const int width = window->width() + bradientMargins.left() + bradientMargins.right();
         const int height = window->height() + bradientMargins.top() + bradientMargins.bottom();
         QRegion input(0, 0, width, height);
-        const Qt::WindowFlags flags = widget_->windowFlags();
-        const bool fixed = widget_->minimumSize() == widget_->maximumSize();
+        const Qt::WindowFlags flags = widget().windowFlags();
+        const bool fixed = widget().minimumSize() == widget().maximumSize();
         if (fixed || !(flags & Qt::WindowMaximizeButtonHint))
             input -= bradientButton(width, 1);
         if (!(flags & Qt::WindowMinimizeButtonHint))
