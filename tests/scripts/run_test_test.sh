@@ -29,6 +29,8 @@ trap 'echo term >"$NOTES.term"; [ -z "$sleeper" ] || kill "$sleeper"; exit 143' 
 case $1 in
 exit) exit "$2" ;;
 wait)
+    # A test that runs until it is terminated: the checks wait for its notes, then end it;
+    # the 60 seconds only bound a stand-in that something failed to end.
     sleep 60 &
     sleeper=$!
     wait
