@@ -12,7 +12,7 @@ FUZZ_SECONDS ?= 180
 FUZZ_TARGETS := fuzz_number_text fuzz_calculate
 
 .PHONY: all deps build build-release run test soak package install-package sanitize fuzz bench clean \
-        windows-deps windows windows-test windows-package reproducible lint
+        windows-deps windows windows-test windows-package reproducible lint test-on
 
 all: build-release
 
@@ -38,6 +38,14 @@ run: deps
 # Every tool is installed here, so a test that skips itself for lack of one fails instead.
 test: build
 	TOLVARK_SKIPS_FAIL=1 ctest --preset dev -j $(JOBS)
+
+# `make test` on a fresh machine of another Debian release, RELEASE (trixie, testing, ...):
+# a clean clone of this commit in a chroot made from this machine's apt mirror, removed
+# afterwards. As root; TARGETS runs other targets there instead (`TARGETS="package"`).
+RELEASE ?= trixie
+TARGETS ?= test
+test-on:
+	scripts/test-on $(RELEASE) $(TARGETS)
 
 # The long tests, labelled `soak`, which `make test` leaves out: 600 starts on Wayland that
 # watch for a rare hang at exit, and the Debian package installed with apt and tested as
