@@ -89,6 +89,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit $skipped
 fi
 
+# A suite's command begins with its emulator, which CMake 3.31 and later pass as an empty
+# argument where the suite has none (the Linux build).
+[ $# -gt 0 ] && [ -z "$1" ] && shift
+
 # The test runs in the background, so that an interrupt or termination of this script is
 # passed on to it (timeout passes on what it is sent) and this script still cleans up.
 seconds=${TOLVARK_TEST_SECONDS:-0}

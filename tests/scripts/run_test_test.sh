@@ -40,7 +40,9 @@ EOF
 # launch FOLDER ARGUMENTS...: the launcher, with the variables CTest sets, and with
 # TOLVARK_TEST_NEEDS, TOLVARK_TEST_SECONDS and TOLVARK_SKIPS_FAIL as $needs, $seconds and
 # $skips_fail give them (this test's own are not passed on); its output in $work/out.
-# `launched FOLDER ARGUMENTS... &` is the launcher alone, whose process id $! is then.
+# `launched FOLDER ARGUMENTS... &` is the launcher alone, whose process id $! is then. With
+# $no_emulator set, the command begins with the empty word CMake passes for a suite that has
+# no emulator.
 launched() {
     local folder=$1 given=()
     shift
@@ -51,7 +53,7 @@ launched() {
         TOLVARK_TEST_FOLDER="$folder" TOLVARK_WORK_ROOT="$work/root" HOME="$folder/home" \
         XDG_CONFIG_HOME="$folder/home/.config" XDG_DATA_HOME="$folder/home/.local/share" \
         XDG_CACHE_HOME="$folder/home/.cache" XDG_RUNTIME_DIR="$folder/run" NOTES="$work/notes" \
-        bash "$launcher" bash "$work/test.sh" "$@" >"$work/out" 2>&1
+        bash "$launcher" ${no_emulator:+""} bash "$work/test.sh" "$@" >"$work/out" 2>&1
 }
 launch() { (launched "$@"); }
 note() { sed -n "s/^$1=//p" "$work/notes"; }
@@ -70,6 +72,10 @@ check "short folder: the home and XDG folders are made, afresh" \
     test "$(note homes)" = made -a "$(note afresh)" = yes
 check "short folder: TMPDIR is the work root" test "$(note tmpdir)" = "$work/root"
 check "short folder: a socket can be made in the runtime folder" test "$(note socket)" = bound
+rm -f "$work/notes"
+no_emulator=1 launch "$short" exit 4
+check "an empty emulator before the command: the test runs, its status passed on" \
+    test $? -eq 4 -a -s "$work/notes"
 
 # A folder whose runtime folder leaves no room for a socket's name.
 long=$work/a-folder-as-deep-as-a-build-daemons-build-tree/tolvark-xp-calculator-1.00/obj-x86_64-linux-gnu/test-work/desktop_wayland_only
