@@ -33,4 +33,13 @@ flagged=$(grep -E '^\[[0-9]+/[0-9]+\] [^ ]*c\+\+ .* -c ' "$work/build.log" |
 check "every one of the $compiles compiles took CXXFLAGS" test "$compiles" -gt 0 -a "$flagged" -eq "$compiles"
 check "the program's link took LDFLAGS" \
     eval 'nm "$work/root/usr/bin/$program" | grep -q " tolvark_distribution_ldflags$"'
+
+# With its tests, configured alone: a plain ctest finds no test that runs for minutes or
+# installs the package on the machine, as those are registered only when asked for.
+cmake -S "$source_dir" -B "$work/with-tests" -G Ninja >"$work/with-tests.log" 2>&1 ||
+    { tail -n 40 "$work/with-tests.log"; exit 1; }
+soak_tests=$(ctest --test-dir "$work/with-tests" -N -L soak | sed -n 's/^Total Tests: //p')
+all_tests=$(ctest --test-dir "$work/with-tests" -N | sed -n 's/^Total Tests: //p')
+check "a plain build with tests registers them, but no soak test ($all_tests, of them soak: $soak_tests)" \
+    test "${all_tests:-0}" -gt 0 -a "$soak_tests" = 0
 finish_checks
