@@ -18,16 +18,13 @@ source "$(dirname "$0")/../../scripts/private-desktop.sh"
 source "$(dirname "$0")/private-weston.sh"
 source "$(dirname "$0")/free-x-display.sh"
 
-# Xwayland listens in /tmp/.X11-unix, which a desktop's boot makes and weston does not. It
-# is made here as boot makes it and left, since every X server on the machine needs it.
+# Xwayland listens in /tmp/.X11-unix, which a desktop's boot makes and weston does not; the
+# test changes nothing on the machine, so where it is missing the set-up of make test
+# (scripts/install-deps test) makes it.
 if [ ! -d /tmp/.X11-unix ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "SKIP   : /tmp/.X11-unix is missing, and only root can make it as boot does (root's, mode 1777)"
-        exit 77
-    fi
-    echo "making /tmp/.X11-unix (root's, mode 1777), as a desktop's boot does; it stays"
-    mkdir -p /tmp/.X11-unix && chown root:root /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix ||
-        { echo "FAIL!  : cannot make /tmp/.X11-unix"; exit 1; }
+    echo "SKIP   : /tmp/.X11-unix is missing, which a desktop's boot makes (root's, mode 1777);" \
+        "scripts/install-deps test makes it"
+    exit 77
 fi
 
 start_private_weston "$work" --backend=headless-backend.so --xwayland --debug || exit 1
