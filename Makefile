@@ -35,9 +35,10 @@ run: deps
 	cmake --build --preset release --parallel $(JOBS) --target tolvark-xp-calculator
 	build/release/ui/tolvark-xp-calculator
 
-# Every tool is installed here, so a test that skips itself for lack of one fails instead.
+# Every tool is installed here, so a test that skips itself for lack of one fails instead:
+# the test presets set TOLVARK_SKIPS_FAIL, so that ctest --preset agrees.
 test: build
-	TOLVARK_SKIPS_FAIL=1 ctest --preset dev -j $(JOBS)
+	ctest --preset dev -j $(JOBS)
 
 # `make test` on a fresh machine of another Debian release, RELEASE (trixie, testing, ...):
 # a clean clone of this commit in a chroot made from this machine's apt mirror, removed
@@ -51,7 +52,7 @@ test-on:
 # watch for a rare hang at exit, and the Debian package installed with apt and tested as
 # installed (then purged). CI runs them after `make test`.
 soak: build
-	TOLVARK_SKIPS_FAIL=1 ctest --preset soak -j $(JOBS)
+	ctest --preset soak -j $(JOBS)
 
 # A Debian package in build/package, from a build of what it holds alone: no tests, no
 # benchmarks.
@@ -70,7 +71,7 @@ sanitize: deps
 	@scripts/install-deps test
 	cmake --preset sanitize
 	cmake --build --preset sanitize --parallel $(JOBS)
-	TOLVARK_SKIPS_FAIL=1 ctest --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
 
 # Each fuzz target in turn, one process, for FUZZ_SECONDS, from the committed seeds; what it
 # finds stays in build/fuzz/corpus-work.
@@ -119,7 +120,7 @@ windows: windows-deps
 	cmake --build --preset windows --parallel $(JOBS)
 
 windows-test: windows
-	TOLVARK_SKIPS_FAIL=1 ctest --preset windows -j $(JOBS)
+	ctest --preset windows -j $(JOBS)
 
 # The NSIS installer and the zip of the deployment folder, in build/windows; signed when
 # TOLVARK_SIGN_PKCS12 and TOLVARK_SIGN_PASSWORD_FILE are set (see docs/signing.md). Beside
