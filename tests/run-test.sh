@@ -13,8 +13,10 @@
 #                         and which goes when the test ends, or else when it next starts.
 #   TOLVARK_WORK_ROOT     the tests' work folders, in the build tree; TMPDIR points there.
 #   TOLVARK_TEST_NEEDS    what the test needs, separated by spaces: programs, and
-#                         locale:NAME, python3:MODULE, file:PATH. When any is missing, the
-#                         test is skipped (exit status 77), naming what is missing.
+#                         locale:NAME, python3:MODULE, file:PATH, and font:FAMILY/PACKAGE,
+#                         a family fontconfig finds (an underscore for each space) that
+#                         PACKAGE installs. When any is missing, the test is skipped (exit
+#                         status 77), naming what is missing.
 #   TOLVARK_TEST_SECONDS  the test's timeout: 5 seconds before it the test is sent SIGTERM,
 #                         so that it stops what it started and removes its folders, which
 #                         the SIGKILL of CTest's timeout would not let it do.
@@ -75,6 +77,17 @@ for need in ${TOLVARK_TEST_NEEDS:-}; do
     python3:*) /usr/bin/python3 -c "import ${need#python3:}" 2>/dev/null ||
         missing+=("Python's ${need#python3:} module") ;;
     file:*) [ -e "${need#file:}" ] || missing+=("${need#file:}") ;;
+    font:*)
+        family=${need#font:}
+        package=${family#*/}
+        family=${family%%/*}
+        family=${family//_/ }
+        if ! installed fc-list; then
+            missing+=("fc-list (fontconfig), which finds the $family font")
+        elif ! fc-list -q "$family"; then
+            missing+=("the $family font ($package)")
+        fi
+        ;;
     *) installed "$need" || missing+=("$need") ;;
     esac
 done

@@ -130,14 +130,14 @@ check "timeout of 11 s: says so" grep -q '^FAIL!  : ended after 6 of the test.s 
 # What the test needs. A program on PATH that cannot be run is not installed.
 mkdir "$work/bin" && touch "$work/bin/not-runnable" && export PATH=$work/bin:$PATH
 rm -f "$work/notes"
-needs="bash file:$launcher locale:C.UTF-8 python3:socket" launch "$short" exit 0
+needs="bash file:$launcher locale:C.UTF-8 python3:socket font:Liberation_Sans/fonts-liberation" launch "$short" exit 0
 check "needs met: the test runs" test $? -eq 0 -a -s "$work/notes"
 rm -f "$work/notes"
-needs="bash no-such-tool not-runnable locale:xx_XX.UTF-8 file:/no/such/file python3:no_such_module" \
+needs="bash no-such-tool not-runnable locale:xx_XX.UTF-8 file:/no/such/file python3:no_such_module font:No_Such_Family/fonts-none" \
     launch "$short" exit 0
 check "needs missing: skipped, exit status 77" test $? -eq 77
 check "needs missing: the test does not run" test ! -e "$work/notes"
-check "needs missing: each is named" grep -qxF "SKIP   : not installed: no-such-tool, not-runnable, the xx_XX.UTF-8 locale, /no/such/file, Python's no_such_module module" "$work/out"
+check "needs missing: each is named" grep -qxF "SKIP   : not installed: no-such-tool, not-runnable, the xx_XX.UTF-8 locale, /no/such/file, Python's no_such_module module, the No Such Family font (fonts-none)" "$work/out"
 skips_fail=1 needs=no-such-tool launch "$short" exit 0
 check "needs missing where skips fail: a failure" test $? -eq 1
 check "needs missing where skips fail: says so" grep -q '^FAIL!  : not installed: no-such-tool' "$work/out"
