@@ -81,7 +81,7 @@ set(tolvark_licence "${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt")
 
 # The exact Debian source files this Qt was built from, for the source archive that is
 # published with the packages.
-include(${PROJECT_SOURCE_DIR}/cmake/windows-qt.cmake)
+# The Windows Qt's source package and revision come with the project's facts.
 string(REGEX REPLACE "^[0-9]+:" "" dsc_version "${TOLVARK_QT_SOURCE_VERSION}")
 set(TOLVARK_QT_DSC "${QT6_INSTALL_PREFIX}/source/${TOLVARK_QT_SOURCE_PACKAGE}_${dsc_version}.dsc")
 if(NOT EXISTS "${TOLVARK_QT_DSC}")

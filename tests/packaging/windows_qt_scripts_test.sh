@@ -37,7 +37,8 @@ check "the prefix is in the cache folder given" test "$(dirname "$prefix")" = "$
 
 # A stand-in for the Debian source package, of the revision build-qt builds, packed the way
 # the program's source archive packs it.
-revision=$(sed -n 's/^set(TOLVARK_QT_SOURCE_VERSION \(.*\))$/\1/p' "$repo/cmake/windows-qt.cmake")
+source "$repo/scripts/project-facts.sh"
+revision=$(fact TOLVARK_QT_SOURCE_VERSION)
 upstream=${revision%-*}
 package=$work/archive/program-source/qt6-base
 tree=$work/package/qt6-base-$upstream
@@ -86,9 +87,9 @@ rm -f "$work/configured"
 # The program's folder of an unpacked source archive, beside its Debian source files: a
 # plain run, into a fresh cache named by TOLVARK_QT_CACHE, builds from those, fetching nothing.
 unpacked=$work/archive/program-source/program
-mkdir -p "$unpacked/scripts" "$unpacked/cmake"
-cp -r "$repo/scripts/windows" "$unpacked/scripts/"
-cp "$repo/cmake/windows-qt.cmake" "$unpacked/cmake/"
+mkdir -p "$unpacked/scripts"
+cp -r "$repo/scripts/windows" "$repo/scripts/project-facts.sh" "$unpacked/scripts/"
+cp "$repo/project.facts" "$unpacked/"
 fresh_prefix=$(TOLVARK_QT_CACHE=$work/fresh "$unpacked/scripts/windows/build-qt" --prefix)
 check "TOLVARK_QT_CACHE names the cache folder" test "$(dirname "$fresh_prefix")" = "$work/fresh"
 TOLVARK_QT_CACHE=$work/fresh RUN=unpacked "$unpacked/scripts/windows/build-qt" >/dev/null \
