@@ -11,7 +11,7 @@ export JOBS
 FUZZ_SECONDS ?= 180
 FUZZ_TARGETS := fuzz_number_text fuzz_calculate
 
-.PHONY: all deps build build-release run test soak package install-package sanitize fuzz bench clean \
+.PHONY: all deps test-deps quick build build-release run test soak package install-package sanitize fuzz bench clean \
         windows-deps windows windows-test windows-package reproducible lint test-on
 
 all: build-release
@@ -21,7 +21,6 @@ deps:
 	@scripts/install-deps build run
 
 build: deps
-	@scripts/install-deps test
 	cmake --preset dev
 	cmake --build --preset dev --parallel $(JOBS)
 
@@ -37,8 +36,17 @@ run: deps
 
 # Every tool is installed here, so a test that skips itself for lack of one fails instead:
 # the test presets set TOLVARK_SKIPS_FAIL, so that ctest --preset agrees.
-test: build
+test: test-deps build
 	ctest --preset dev -j $(JOBS)
+
+# The tests that need no desktop, no packaging tools and no minutes, for a quick look while
+# working: the Qt Test suites offscreen and the scripts' own tests.
+quick: build
+	ctest --preset quick -j $(JOBS)
+
+# What the tests need beside what building needs.
+test-deps:
+	@scripts/install-deps test
 
 # `make test` on a fresh machine of another Debian release, RELEASE (trixie, testing, ...):
 # a clean clone of this commit in a chroot made from this machine's apt mirror, removed
@@ -51,7 +59,7 @@ test-on:
 # The long tests, labelled `soak`, which `make test` leaves out: 600 starts on Wayland that
 # watch for a rare hang at exit, and the Debian package installed with apt and tested as
 # installed (then purged). CI runs them after `make test`.
-soak: build
+soak: test-deps build
 	ctest --preset soak -j $(JOBS)
 
 # A Debian package in build/package, from a build of what it holds alone: no tests, no
@@ -90,7 +98,7 @@ fuzz:
 
 # clazy and clang-tidy over the program's own sources, the Windows-only ones too where the
 # Windows Qt is built; fails on any report.
-lint: build
+lint: test-deps build
 	@set -e; if scripts/windows/build-qt --check; then \
 	    scripts/install-deps windows; \
 	    cmake --preset windows -DCMAKE_PREFIX_PATH="$$(scripts/windows/build-qt --prefix)" >/dev/null; \
