@@ -4,18 +4,19 @@
 # The program on a Wayland desktop without X11 (weston_in_x.sh), started once: its windows,
 # their app_id, a calculation typed in, the About window and the close boxes. Where the
 # windows lie comes from weston's scene graph; what they show, from a picture of weston's
-# output. wayland_exit_soak.sh starts it many times more.
-# Usage: wayland_only_test.sh PROGRAM DESKTOP_ENTRY
+# output. wayland_exit_soak.sh starts it many times more. With a PLATFORM (wayland,
+# wayland-egl), it starts as for a user who set QT_QPA_PLATFORM to it.
+# Usage: wayland_only_test.sh PROGRAM DESKTOP_ENTRY [PLATFORM]
 set -uo pipefail
 
-program=$1 entry=$2
+program=$1 entry=$2 platform=${3:-}
 source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
 source "$(dirname "$0")/private-weston.sh"
 source "$(dirname "$0")/weston_in_x.sh"
 
 start_weston_in_x "$work" || exit 1
-start_on_wayland "$program" "$work/program.log"
+start_on_wayland "$program" "$work/program.log" "$platform"
 app=$started
 
 check "session: the calculator appears" wait_until 15 has_window "XP Calculator"

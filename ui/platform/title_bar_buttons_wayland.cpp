@@ -3,6 +3,8 @@
 
 #include "title_bar_buttons.h"
 
+#include "platform_choice.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -90,7 +92,7 @@ private:
 } // namespace
 
 void keepTitleBarButtonsToFlags(QWidget& window) {
-    if (QGuiApplication::platformName() != QLatin1String("wayland") ||
+    if (!isWaylandPlatform(QGuiApplication::platformName()) ||
         QLibraryInfo::version() >= QVersionNumber(6, 5))
         return;
     window.installEventFilter(new ButtonMask(&window));
