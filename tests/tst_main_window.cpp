@@ -44,6 +44,7 @@ QAction* menuAction(const QMenu& menu, QLatin1String words) {
 // How text from outside reaches a box.
 enum class Arrival { ctrlV, shiftInsert, ctrlShiftInsert, menuPaste, middleClick, drop };
 Q_DECLARE_METATYPE(Arrival)
+Q_DECLARE_METATYPE(award::Field)
 
 namespace {
 
@@ -78,6 +79,8 @@ private slots:
     void startsEmptyWithFocusInTheCr();
     void isAFixedWindowThatCannotBeMaximized();
     void tabVisitsTheControlsInOrder();
+    void focusComesBackWhereTheUserLeftIt_data();
+    void focusComesBackWhereTheUserLeftIt();
     void enterAndEscapeRunNothing_data();
     void enterAndEscapeRunNothing();
     void calculatesThroughTheWidgets_data();
@@ -182,6 +185,27 @@ void MainWindowTest::tabVisitsTheControlsInOrder() {
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, expected);
+}
+
+void MainWindowTest::focusComesBackWhereTheUserLeftIt_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<int>("switchedOff"); // how many times in a row
+    QTest::newRow("the level, switched off once") << Field::partyLvl << 1;
+    QTest::newRow("the level, switched off twice") << Field::partyLvl << 2;
+    QTest::newRow("the share, switched off three times") << Field::partyEach << 3;
+}
+
+// Off while the window takes no input, then on: the user goes on in the same box.
+void MainWindowTest::focusComesBackWhereTheUserLeftIt() {
+    QFETCH(Field, field);
+    QFETCH(int, switchedOff);
+    box(field).setFocus();
+    QCOMPARE(QApplication::focusWidget(), &box(field));
+    for (int i = 0; i < switchedOff; ++i)
+        window->setMainEnabled(false);
+    QVERIFY(!window->isEnabled());
+    window->setMainEnabled(true);
+    QCOMPARE(QApplication::focusWidget(), &box(field));
 }
 
 // clang-format off

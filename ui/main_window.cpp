@@ -362,7 +362,8 @@ void MainWindow::cmdCalculateClicked() {
 }
 
 void MainWindow::setMainEnabled(bool on) {
-    if (!on)
+    // Recorded on the way off alone: once off, the window has no focus left to record.
+    if (!on && isEnabled())
         focusBeforeDisabling_ = focusWidget();
     setEnabled(on);
     // Disabling drops the focus; give it back to where the user left it.
