@@ -95,6 +95,8 @@ private slots:
     void pastedTextEndsAtALineBreakOrTab();
     void undoTakesBackThePasteAlone_data();
     void undoTakesBackThePasteAlone();
+    void undoGivesBackTheSelectionAsItWasMade_data();
+    void undoGivesBackTheSelectionAsItWasMade();
     void middleClickOnTheSelectionPastesOverIt_data();
     void middleClickOnTheSelectionPastesOverIt();
     void middleClickPastesAnotherProgramsTextOverABadInput();
@@ -647,6 +649,49 @@ void MainWindowTest::undoTakesBackThePasteAlone() {
         undone << cr.text();
     }
     QCOMPARE(undone, steps);
+}
+
+// clang-format off
+void MainWindowTest::undoGivesBackTheSelectionAsItWasMade_data() {
+    QTest::addColumn<Arrival>("arrival");
+    QTest::addColumn<int>("key"); // Shift with this key selects "23" of "1234"
+    QTest::addColumn<int>("cursor"); // where the cursor stands afterwards, and after undo
+    QTest::addColumn<QString>("thenShiftLeft"); // what is selected after Shift+Left
+    for (const auto& [how, arrival] : arrivals) {
+        if (arrival == Arrival::drop) // drops where it lands, not over the selection
+            continue;
+        QTest::addRow("%s over a selection made rightwards", how) << arrival << int(Qt::Key_Right) << 3 << "2";
+        QTest::addRow("%s over a selection made leftwards", how) << arrival << int(Qt::Key_Left) << 1 << "123";
+    }
+}
+// clang-format on
+
+// Undo brings back the selection with the cursor at the end the user made it from, so that
+// Shift and an arrow go on growing or shrinking it as before.
+void MainWindowTest::undoGivesBackTheSelectionAsItWasMade() {
+    QFETCH(Arrival, arrival);
+    QFETCH(int, key);
+    QFETCH(int, cursor);
+    if (const QString missing = missingWayIn(arrival); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QLineEdit& cr = box(Field::partyCr);
+    type(Field::partyCr, "1234");
+    cr.setCursorPosition(key == Qt::Key_Right ? 1 : 3);
+    QTest::keyClick(&cr, Qt::Key(key), Qt::ShiftModifier);
+    QTest::keyClick(&cr, Qt::Key(key), Qt::ShiftModifier);
+    QCOMPARE(cr.selectedText(), QString("23"));
+    QCOMPARE(cr.cursorPosition(), cursor);
+    bringIn(arrival, cr, "5");
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(cr.text(), QString("154"));
+
+    QTest::keyClick(&cr, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cr.text(), QString("1234"));
+    QCOMPARE(cr.selectedText(), QString("23"));
+    QCOMPARE(cr.cursorPosition(), cursor);
+    QTest::keyClick(&cr, Qt::Key_Left, Qt::ShiftModifier);
+    QTEST(cr.selectedText(), "thenShiftLeft");
 }
 
 namespace {
