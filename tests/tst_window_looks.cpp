@@ -72,6 +72,8 @@ private slots:
     void init() { QVERIFY(startCalculator()); }
     void cleanup() { stopCalculator(); }
 
+    void everyTextReadsAsWritten_data();
+    void everyTextReadsAsWritten();
     void controlsLieWhereTheLayoutPutsThem_data();
     void controlsLieWhereTheLayoutPutsThem();
     void captionsAreDrawnInTheirColours_data();
@@ -88,6 +90,50 @@ private:
         return clickAbout();
     }
 };
+
+// clang-format off
+void WindowLooksTest::everyTextReadsAsWritten_data() {
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("control"); // empty for the window itself
+    QTest::addColumn<QByteArray>("property"); // the window title, a text or a tooltip
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("frmMain's title") << "frmMain" << "" << QByteArray("windowTitle") << "XP Calculator";
+    QTest::newRow("txtPartycr's tooltip") << "frmMain" << "txtPartycr" << QByteArray("toolTip") << "Enter Encounter's CR";
+    QTest::newRow("txtPartylvl's tooltip") << "frmMain" << "txtPartylvl" << QByteArray("toolTip") << "Enter the Party's Average Level";
+    QTest::newRow("txtPartysize's tooltip") << "frmMain" << "txtPartysize" << QByteArray("toolTip") << "Enter The Party's Size";
+    QTest::newRow("cmdCalculate") << "frmMain" << "cmdCalculate" << QByteArray("text") << "Calculate XP";
+    QTest::newRow("cmdCalculate's tooltip") << "frmMain" << "cmdCalculate" << QByteArray("toolTip") << "Click to Calculate XP Gained";
+    QTest::newRow("txtPartytotal's tooltip") << "frmMain" << "txtPartytotal" << QByteArray("toolTip") << "The Total XP Earned";
+    QTest::newRow("txtPartyeach's tooltip") << "frmMain" << "txtPartyeach" << QByteArray("toolTip") << "The XP Earned for Each Party Member";
+    QTest::newRow("cmdAbout") << "frmMain" << "cmdAbout" << QByteArray("text") << "About Tolvark...";
+    QTest::newRow("cmdAbout has no tooltip") << "frmMain" << "cmdAbout" << QByteArray("toolTip") << "";
+    QTest::newRow("lblCr") << "frmMain" << "lblCr" << QByteArray("text") << "CR";
+    QTest::newRow("lblPl") << "frmMain" << "lblPl" << QByteArray("text") << "Avg. Party Level";
+    QTest::newRow("lblXPCalc") << "frmMain" << "lblXPCalc" << QByteArray("text") << "Tolvark's XP Calculator";
+    QTest::newRow("lblPartysize") << "frmMain" << "lblPartysize" << QByteArray("text") << "Party Size";
+    QTest::newRow("lblPartytotal") << "frmMain" << "lblPartytotal" << QByteArray("text") << "XP Earned (Each)";
+    QTest::newRow("lbl") << "frmMain" << "lbl" << QByteArray("text") << "XP Earned (Total)";
+    QTest::newRow("frmAbout's title") << "frmAbout" << "" << QByteArray("windowTitle") << "About Tolvark...";
+    QTest::newRow("lblWhatis") << "frmAbout" << "lblWhatis" << QByteArray("text") << "About Tolvark";
+    QTest::newRow("lblAbout1") << "frmAbout" << "lblAbout1" << QByteArray("text") << "Tolvark's XP Calculator was created by Zorabin and is a small part of the whole Tolvark DM utility. If you found the XP Calculator useful and are interested about Tolvark and its features, contact Zorabin at:";
+    QTest::newRow("lblAbout2, the address as built") << "frmAbout" << "lblAbout2" << QByteArray("text") << TOLVARK_CONTACT_ADDRESS;
+    QTest::newRow("lblAbout3") << "frmAbout" << "lblAbout3" << QByteArray("text") << "Tolvark is a DM utility program that will (hopefully) have a combat organizer, dice roller, notes organizer, skill tables, spell lookup, and XP calculator. It is planned to be finished in June 2002.";
+}
+// clang-format on
+
+void WindowLooksTest::everyTextReadsAsWritten() {
+    QFETCH(QString, windowName);
+    QFETCH(QString, control);
+    QFETCH(QByteArray, property);
+    QWidget* shown = open(windowName);
+    QVERIFY(shown);
+    QWidget* widget = control.isEmpty() ? shown : shown->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    const QVariant value = widget->property(property.constData());
+    QVERIFY(value.isValid());
+    QTEST(value.toString(), "text");
+}
 
 // clang-format off
 void WindowLooksTest::controlsLieWhereTheLayoutPutsThem_data() {
