@@ -811,7 +811,8 @@ void MainWindowTest::unexpectedFailuresAreCaught() {
     type(Field::partyCr, "4");
     QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
 
-    QCOMPARE(reported, QStringList{unexpectedFailureMessage()});
+    QCOMPARE(reported, QStringList{"The XP could not be calculated. The fields keep what they "
+                                   "hold; please try again."});
     QCOMPARE(box(Field::partyCr).text(), QString("4"));
     QCOMPARE(box(Field::partyTotal).text(), QString("written first")); // not rolled back
     QVERIFY(window->isVisible());
