@@ -152,8 +152,6 @@ private:
     // In place of the selection, or at the cursor: the text's first cell, as one step that
     // undo takes back alone, as it does QLineEdit's own paste.
     void pasteFromOutside(const QString& text) {
-        if (isReadOnly())
-            return;
         startUndoStep();
         insert(firstCell(text));
         startUndoStep();

@@ -66,8 +66,6 @@ private:
         apply(window);
     }
 
-    bool watching_ = false;
-
     // The decoration's margins tell it from the compositor's own title bar (no margins)
     // and from another decoration plugin. Qt 6.4 takes a window's mask in the surface's
     // pixels, decoration included, and later versions in the window's own: the mask is
@@ -87,6 +85,8 @@ private:
         if (window->mask() != input)
             window->setMask(input);
     }
+
+    bool watching_ = false;
 };
 
 } // namespace
