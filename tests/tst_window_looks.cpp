@@ -78,8 +78,6 @@ private slots:
     void controlsLieWhereTheLayoutPutsThem();
     void captionsAreDrawnInTheirColours_data();
     void captionsAreDrawnInTheirColours();
-    void captionsStartAtTheTopOfTheirBoxes_data();
-    void captionsStartAtTheTopOfTheirBoxes();
     void switchedOffTextBoxesStayReadable();
     void parchmentFillsEachWindow_data();
     void parchmentFillsEachWindow();
@@ -181,20 +179,21 @@ void WindowLooksTest::captionsAreDrawnInTheirColours_data() {
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("inkTop"); // the first row of caption-coloured pixels in the label
 
     const QColor title(128, 64, 64);
     const QColor black(0, 0, 0);
-    QTest::newRow("lblXPCalc") << "frmMain" << "lblXPCalc" << title;
-    QTest::newRow("lblCr") << "frmMain" << "lblCr" << black;
-    QTest::newRow("lblPl") << "frmMain" << "lblPl" << black;
-    QTest::newRow("lblPartysize") << "frmMain" << "lblPartysize" << black;
-    QTest::newRow("lblPartytotal") << "frmMain" << "lblPartytotal" << black;
-    QTest::newRow("lbl") << "frmMain" << "lbl" << black;
-    QTest::newRow("lblWhatis") << "frmAbout" << "lblWhatis" << title;
+    QTest::newRow("lblXPCalc") << "frmMain" << "lblXPCalc" << title << 3;
+    QTest::newRow("lblCr") << "frmMain" << "lblCr" << black << 2;
+    QTest::newRow("lblPl") << "frmMain" << "lblPl" << black << 2;
+    QTest::newRow("lblPartysize") << "frmMain" << "lblPartysize" << black << 2;
+    QTest::newRow("lblPartytotal") << "frmMain" << "lblPartytotal" << black << 2;
+    QTest::newRow("lbl") << "frmMain" << "lbl" << black << 2;
+    QTest::newRow("lblWhatis") << "frmAbout" << "lblWhatis" << title << 3;
     // The usual scheme's button-text colour.
-    QTest::newRow("lblAbout1") << "frmAbout" << "lblAbout1" << black;
-    QTest::newRow("lblAbout2") << "frmAbout" << "lblAbout2" << black;
-    QTest::newRow("lblAbout3") << "frmAbout" << "lblAbout3" << black;
+    QTest::newRow("lblAbout1") << "frmAbout" << "lblAbout1" << black << 2;
+    QTest::newRow("lblAbout2") << "frmAbout" << "lblAbout2" << black << 2;
+    QTest::newRow("lblAbout3") << "frmAbout" << "lblAbout3" << black << 2;
 }
 // clang-format on
 
@@ -212,45 +211,12 @@ void WindowLooksTest::captionsAreDrawnInTheirColours() {
     const QRect area(caption->mapTo(shown, QPoint(0, 0)), caption->size());
     const int inked = pixelsOf(picture, area, colour);
     QVERIFY2(inked >= 10, qPrintable(QString("%1 pixels").arg(inked)));
-}
 
-// clang-format off
-void WindowLooksTest::captionsStartAtTheTopOfTheirBoxes_data() {
-    QTest::addColumn<QString>("windowName");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QColor>("colour");
-    QTest::addColumn<int>("inkTop"); // the first row of caption-coloured pixels in the label
-
-    const QColor title(128, 64, 64);
-    const QColor black(0, 0, 0);
-    QTest::newRow("lblXPCalc") << "frmMain" << "lblXPCalc" << title << 3;
-    QTest::newRow("lblCr") << "frmMain" << "lblCr" << black << 2;
-    QTest::newRow("lblPl") << "frmMain" << "lblPl" << black << 2;
-    QTest::newRow("lblPartysize") << "frmMain" << "lblPartysize" << black << 2;
-    QTest::newRow("lblPartytotal") << "frmMain" << "lblPartytotal" << black << 2;
-    QTest::newRow("lbl") << "frmMain" << "lbl" << black << 2;
-    QTest::newRow("lblWhatis") << "frmAbout" << "lblWhatis" << title << 3;
-    QTest::newRow("lblAbout1") << "frmAbout" << "lblAbout1" << black << 2;
-    QTest::newRow("lblAbout2") << "frmAbout" << "lblAbout2" << black << 2;
-    QTest::newRow("lblAbout3") << "frmAbout" << "lblAbout3" << black << 2;
-}
-// clang-format on
-
-// The captions are drawn from the top of their boxes, as the layout places them: their ink
-// starts two rows below the box's top edge, three for the larger headings, in logical pixels
-// at every scale.
-void WindowLooksTest::captionsStartAtTheTopOfTheirBoxes() {
-    QFETCH(QString, windowName);
-    QFETCH(QString, label);
-    QFETCH(QColor, colour);
+    // Drawn from the top of the box, as the layout places it: the ink starts two rows below
+    // its top edge, three for the larger headings, less than a logical pixel off at any
+    // scale for the rounding of a scaled font.
     QFETCH(int, inkTop);
-    QWidget* shown = open(windowName);
-    QVERIFY(shown);
-    auto* caption = shown->findChild<QLabel*>(label);
-    QVERIFY(caption);
-    const QImage picture = shot(*shown);
-    const QRect box(caption->mapTo(shown, QPoint(0, 0)), caption->size());
-    const QRect device = devicePixels(picture, box);
+    const QRect device = devicePixels(picture, area);
     int firstRow = -1;
     for (int y = device.top(); y <= device.bottom() && firstRow < 0; ++y)
         for (int x = device.left(); x <= device.right(); ++x)
@@ -258,8 +224,6 @@ void WindowLooksTest::captionsStartAtTheTopOfTheirBoxes() {
                 firstRow = y - device.top();
                 break;
             }
-    QVERIFY2(firstRow >= 0, "no ink");
-    // Less than a logical pixel either way, for the rounding of a scaled font.
     const qreal logical = firstRow / picture.devicePixelRatio();
     QVERIFY2(std::abs(logical - inkTop) < 1,
              qPrintable(QString("ink from row %1 (logical %2)").arg(firstRow).arg(logical)));
