@@ -44,6 +44,7 @@ QAction* menuAction(const QMenu& menu, QLatin1String words) {
 // How text from outside reaches a box.
 enum class Arrival { ctrlV, shiftInsert, ctrlShiftInsert, menuPaste, middleClick, drop };
 Q_DECLARE_METATYPE(Arrival)
+Q_DECLARE_METATYPE(award::Field)
 
 namespace {
 
@@ -78,6 +79,8 @@ private slots:
     void startsEmptyWithFocusInTheCr();
     void isAFixedWindowThatCannotBeMaximized();
     void tabVisitsTheControlsInOrder();
+    void focusComesBackWhereTheUserLeftIt_data();
+    void focusComesBackWhereTheUserLeftIt();
     void enterAndEscapeRunNothing_data();
     void enterAndEscapeRunNothing();
     void calculatesThroughTheWidgets_data();
@@ -92,6 +95,8 @@ private slots:
     void pastedTextEndsAtALineBreakOrTab();
     void undoTakesBackThePasteAlone_data();
     void undoTakesBackThePasteAlone();
+    void undoGivesBackTheSelectionAsItWasMade_data();
+    void undoGivesBackTheSelectionAsItWasMade();
     void middleClickOnTheSelectionPastesOverIt_data();
     void middleClickOnTheSelectionPastesOverIt();
     void middleClickPastesAnotherProgramsTextOverABadInput();
@@ -182,6 +187,27 @@ void MainWindowTest::tabVisitsTheControlsInOrder() {
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, expected);
+}
+
+void MainWindowTest::focusComesBackWhereTheUserLeftIt_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<int>("switchedOff"); // how many times in a row
+    QTest::newRow("the level, switched off once") << Field::partyLvl << 1;
+    QTest::newRow("the level, switched off twice") << Field::partyLvl << 2;
+    QTest::newRow("the share, switched off three times") << Field::partyEach << 3;
+}
+
+// Off while the window takes no input, then on: the user goes on in the same box.
+void MainWindowTest::focusComesBackWhereTheUserLeftIt() {
+    QFETCH(Field, field);
+    QFETCH(int, switchedOff);
+    box(field).setFocus();
+    QCOMPARE(QApplication::focusWidget(), &box(field));
+    for (int i = 0; i < switchedOff; ++i)
+        window->setMainEnabled(false);
+    QVERIFY(!window->isEnabled());
+    window->setMainEnabled(true);
+    QCOMPARE(QApplication::focusWidget(), &box(field));
 }
 
 // clang-format off
@@ -625,6 +651,49 @@ void MainWindowTest::undoTakesBackThePasteAlone() {
     QCOMPARE(undone, steps);
 }
 
+// clang-format off
+void MainWindowTest::undoGivesBackTheSelectionAsItWasMade_data() {
+    QTest::addColumn<Arrival>("arrival");
+    QTest::addColumn<int>("key"); // Shift with this key selects "23" of "1234"
+    QTest::addColumn<int>("cursor"); // where the cursor stands afterwards, and after undo
+    QTest::addColumn<QString>("thenShiftLeft"); // what is selected after Shift+Left
+    for (const auto& [how, arrival] : arrivals) {
+        if (arrival == Arrival::drop) // drops where it lands, not over the selection
+            continue;
+        QTest::addRow("%s over a selection made rightwards", how) << arrival << int(Qt::Key_Right) << 3 << "2";
+        QTest::addRow("%s over a selection made leftwards", how) << arrival << int(Qt::Key_Left) << 1 << "123";
+    }
+}
+// clang-format on
+
+// Undo brings back the selection with the cursor at the end the user made it from, so that
+// Shift and an arrow go on growing or shrinking it as before.
+void MainWindowTest::undoGivesBackTheSelectionAsItWasMade() {
+    QFETCH(Arrival, arrival);
+    QFETCH(int, key);
+    QFETCH(int, cursor);
+    if (const QString missing = missingWayIn(arrival); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QLineEdit& cr = box(Field::partyCr);
+    type(Field::partyCr, "1234");
+    cr.setCursorPosition(key == Qt::Key_Right ? 1 : 3);
+    QTest::keyClick(&cr, Qt::Key(key), Qt::ShiftModifier);
+    QTest::keyClick(&cr, Qt::Key(key), Qt::ShiftModifier);
+    QCOMPARE(cr.selectedText(), QString("23"));
+    QCOMPARE(cr.cursorPosition(), cursor);
+    bringIn(arrival, cr, "5");
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(cr.text(), QString("154"));
+
+    QTest::keyClick(&cr, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cr.text(), QString("1234"));
+    QCOMPARE(cr.selectedText(), QString("23"));
+    QCOMPARE(cr.cursorPosition(), cursor);
+    QTest::keyClick(&cr, Qt::Key_Left, Qt::ShiftModifier);
+    QTEST(cr.selectedText(), "thenShiftLeft");
+}
+
 namespace {
 
 // Where a click lands between the characters before `index` and the rest. The box's
@@ -742,7 +811,8 @@ void MainWindowTest::unexpectedFailuresAreCaught() {
     type(Field::partyCr, "4");
     QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
 
-    QCOMPARE(reported, QStringList{unexpectedFailureMessage()});
+    QCOMPARE(reported, QStringList{"The XP could not be calculated. The fields keep what they "
+                                   "hold; please try again."});
     QCOMPARE(box(Field::partyCr).text(), QString("4"));
     QCOMPARE(box(Field::partyTotal).text(), QString("written first")); // not rolled back
     QVERIFY(window->isVisible());

@@ -58,6 +58,17 @@ void NumberTextTest::readsNumbers_data() {
     QTest::newRow(". underflow reads as 0") << "." << "1e-400" << 0.0;
     QTest::newRow(". underflow with many fraction zeros") << "." << "0.0001e-320" << 0.0;
     QTest::newRow(". huge exponent of zero") << "." << "0e99999999999999999999" << 0.0;
+    QTest::newRow(". smallest normal double") << "." << "2.2250738585072014e-308" << std::numeric_limits<double>::min();
+    QTest::newRow(". largest double, negative") << "." << "-1.7976931348623157e308" << -std::numeric_limits<double>::max();
+    QTest::newRow(". largest double with a long exponent") << "." << "+17976931348623157e+00000000000000000000292" << std::numeric_limits<double>::max();
+    QTest::newRow(". negative underflow keeps its sign") << "." << "-1e-400" << -0.0;
+    QTest::newRow(". underflow with a signed exponent") << "." << "+0.5e-400" << 0.0;
+    QTest::newRow(". underflow with a long exponent") << "." << "1e-99999999999999999999" << 0.0;
+    QTest::newRow(". underflow by 400 fraction zeros") << "." << "0." + QString(400, '0') + "1" << 0.0;
+    QTest::newRow(". negative underflow by 400 fraction zeros") << "." << "-0." + QString(400, '0') + "1" << -0.0;
+    QTest::newRow(". 400 fraction zeros lifted by the exponent") << "." << "0." + QString(400, '0') + "1e400" << 0.1;
+    QTest::newRow(". a long fraction rounds") << "." << "1." + QString(400, '0') + "1" << 1.0;
+    QTest::newRow(". 400 digits brought down by the exponent") << "." << "1" + QString(399, '0') + "e-399" << 1.0;
     QTest::newRow(", fraction") << "," << "2,5" << 2.5;
     QTest::newRow(", leading separator") << "," << ",75" << 0.75;
     QTest::newRow(", exponent") << "," << "-1,5E2" << -150.0;
@@ -69,8 +80,14 @@ void NumberTextTest::readsNumbers() {
     QFETCH(QString, separator);
     QFETCH(QString, text);
     QFETCH(double, value);
-    const double read = readNumber(text.toStdString(), separator.toStdString(), failures);
+    double read = 0;
+    try {
+        read = readNumber(text.toStdString(), separator.toStdString(), failures);
+    } catch (const InputError& error) {
+        QFAIL(error.cause() == failures.tooLarge ? "refused as too large" : "refused");
+    }
     QCOMPARE(read, value);
+    QCOMPARE(std::signbit(read), std::signbit(value)); // a zero's sign too
 }
 
 // clang-format off
@@ -104,6 +121,14 @@ void NumberTextTest::rejectsNonNumbers_data() {
     QTest::newRow("too large") << "." << "1e309" << tooLarge;
     QTest::newRow("too large by digits") << "." << QString(400, '9') << tooLarge;
     QTest::newRow("too large negative") << "." << "-2e308" << tooLarge;
+    QTest::newRow("too large, exponent with a plus") << "." << "1e+400" << tooLarge;
+    QTest::newRow("too large just past the largest exponent") << "." << "1e+309" << tooLarge;
+    QTest::newRow("too large just past the largest double") << "." << "1.7976931348623159e308" << tooLarge;
+    QTest::newRow("too large, a fraction with a large exponent") << "." << "0.5e400" << tooLarge;
+    QTest::newRow("too large negative, a fraction with a large exponent") << "." << "-0.5e400" << tooLarge;
+    QTest::newRow("too large, fraction zeros not enough") << "." << "0.0001e400" << tooLarge;
+    QTest::newRow("too large, a long exponent") << "." << "1e99999999999999999999" << tooLarge;
+    QTest::newRow("too large by digits with a fraction") << "." << QString(400, '9') + ".5" << tooLarge;
     QTest::newRow("Arabic-Indic digits") << "." << "\u0664" << notANumber;
     QTest::newRow("full-width digit") << "." << "\uFF14" << notANumber;
     QTest::newRow("right-to-left mark") << "." << "\u200F4" << notANumber;

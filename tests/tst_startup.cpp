@@ -115,6 +115,9 @@ void StartupTest::saysWhatWasTried_data() {
     QTest::newRow("compositor answers, no plugin: names the package") << unset << unset << "/run/user/7" << true << false << start + "DISPLAY is not set, and a Wayland compositor answers at /run/user/7/wayland-0, " + noPlugin;
     QTest::newRow("dead X display, compositor answers, no plugin") << ":199" << "wayland-test" << "/run/user/7" << true << false << start + "the X display :199 cannot be opened, and a Wayland compositor answers at /run/user/7/wayland-test, " + noPlugin;
     QTest::newRow("dead compositor without the plugin: the dead socket, not the package") << ":199" << "wayland-dead" << "/run/user/7" << false << false << start + "the X display :199 cannot be opened, and no Wayland compositor listens at /run/user/7/wayland-dead";
+    QTest::newRow("absolute WAYLAND_DISPLAY: the socket as named") << unset << "/tmp/weston/wayland-1" << "/run/user/7" << false << true << start + "DISPLAY is not set, and no Wayland compositor listens at /tmp/weston/wayland-1";
+    QTest::newRow("absolute WAYLAND_DISPLAY needs no runtime folder") << ":199" << "/tmp/weston/wayland-1" << unset << false << true << start + "the X display :199 cannot be opened, and no Wayland compositor listens at /tmp/weston/wayland-1";
+    QTest::newRow("absolute WAYLAND_DISPLAY answers, no plugin") << unset << "/tmp/weston/wayland-1" << unset << true << false << start + "DISPLAY is not set, and a Wayland compositor answers at /tmp/weston/wayland-1, " + noPlugin;
     QTest::newRow("compositor answers with the plugin there, and still failed") << unset << unset << "/run/user/7" << true << true << start + "DISPLAY is not set, and the Wayland compositor at /run/user/7/wayland-0 refused the connection";
 }
 // clang-format on
@@ -172,6 +175,8 @@ void StartupTest::findsTheSocketTheWaylandClientTries_data() {
     QTest::newRow("a name in the runtime folder") << "wayland-1" << "/run/user/7" << "/run/user/7/wayland-1";
     QTest::newRow("no name: wayland-0") << unset << "/run/user/7" << "/run/user/7/wayland-0";
     QTest::newRow("no runtime folder") << "wayland-1" << unset << "";
+    QTest::newRow("an absolute path, as it is") << "/tmp/weston/wayland-1" << "/run/user/7" << "/tmp/weston/wayland-1";
+    QTest::newRow("an absolute path without a runtime folder") << "/tmp/weston/wayland-1" << unset << "/tmp/weston/wayland-1";
 }
 // clang-format on
 
@@ -185,18 +190,23 @@ void StartupTest::findsTheSocketTheWaylandClientTries() {
 // clang-format off
 void StartupTest::aCompositorAnswersOnlyWhenOneListens_data() {
     QTest::addColumn<QString>("waylandDisplay");
+    QTest::addColumn<QString>("runtimeDir");
     QTest::addColumn<bool>("answers");
 
-    QTest::newRow("socket with a listener") << "live" << true;
-    QTest::newRow("socket file nobody listens on") << "dead" << false;
-    QTest::newRow("socket that does not exist") << "absent" << false;
-    QTest::newRow("name too long for a socket address") << QString(200, 'w') << false;
+    const QString unset;
+    QTest::newRow("socket with a listener") << "live" << full << true;
+    QTest::newRow("socket file nobody listens on") << "dead" << full << false;
+    QTest::newRow("socket that does not exist") << "absent" << full << false;
+    QTest::newRow("name too long for a socket address") << QString(200, 'w') << full << false;
+    QTest::newRow("absolute path to a listener, no runtime folder") << full + "/live" << unset << true;
+    QTest::newRow("absolute path to a dead socket") << full + "/dead" << work.path() << false;
 }
 // clang-format on
 
 void StartupTest::aCompositorAnswersOnlyWhenOneListens() {
     QFETCH(QString, waylandDisplay);
-    const DesktopNames names{{}, named(waylandDisplay), full.toStdString()};
+    QFETCH(QString, runtimeDir);
+    const DesktopNames names{{}, named(waylandDisplay), named(runtimeDir)};
     QTEST(compositorAnswers(names), "answers");
 }
 

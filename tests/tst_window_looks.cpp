@@ -72,6 +72,8 @@ private slots:
     void init() { QVERIFY(startCalculator()); }
     void cleanup() { stopCalculator(); }
 
+    void everyTextReadsAsWritten_data();
+    void everyTextReadsAsWritten();
     void controlsLieWhereTheLayoutPutsThem_data();
     void controlsLieWhereTheLayoutPutsThem();
     void captionsAreDrawnInTheirColours_data();
@@ -88,6 +90,50 @@ private:
         return clickAbout();
     }
 };
+
+// clang-format off
+void WindowLooksTest::everyTextReadsAsWritten_data() {
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("control"); // empty for the window itself
+    QTest::addColumn<QByteArray>("property"); // the window title, a text or a tooltip
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("frmMain's title") << "frmMain" << "" << QByteArray("windowTitle") << "XP Calculator";
+    QTest::newRow("txtPartycr's tooltip") << "frmMain" << "txtPartycr" << QByteArray("toolTip") << "Enter Encounter's CR";
+    QTest::newRow("txtPartylvl's tooltip") << "frmMain" << "txtPartylvl" << QByteArray("toolTip") << "Enter the Party's Average Level";
+    QTest::newRow("txtPartysize's tooltip") << "frmMain" << "txtPartysize" << QByteArray("toolTip") << "Enter The Party's Size";
+    QTest::newRow("cmdCalculate") << "frmMain" << "cmdCalculate" << QByteArray("text") << "Calculate XP";
+    QTest::newRow("cmdCalculate's tooltip") << "frmMain" << "cmdCalculate" << QByteArray("toolTip") << "Click to Calculate XP Gained";
+    QTest::newRow("txtPartytotal's tooltip") << "frmMain" << "txtPartytotal" << QByteArray("toolTip") << "The Total XP Earned";
+    QTest::newRow("txtPartyeach's tooltip") << "frmMain" << "txtPartyeach" << QByteArray("toolTip") << "The XP Earned for Each Party Member";
+    QTest::newRow("cmdAbout") << "frmMain" << "cmdAbout" << QByteArray("text") << "About Tolvark...";
+    QTest::newRow("cmdAbout has no tooltip") << "frmMain" << "cmdAbout" << QByteArray("toolTip") << "";
+    QTest::newRow("lblCr") << "frmMain" << "lblCr" << QByteArray("text") << "CR";
+    QTest::newRow("lblPl") << "frmMain" << "lblPl" << QByteArray("text") << "Avg. Party Level";
+    QTest::newRow("lblXPCalc") << "frmMain" << "lblXPCalc" << QByteArray("text") << "Tolvark's XP Calculator";
+    QTest::newRow("lblPartysize") << "frmMain" << "lblPartysize" << QByteArray("text") << "Party Size";
+    QTest::newRow("lblPartytotal") << "frmMain" << "lblPartytotal" << QByteArray("text") << "XP Earned (Each)";
+    QTest::newRow("lbl") << "frmMain" << "lbl" << QByteArray("text") << "XP Earned (Total)";
+    QTest::newRow("frmAbout's title") << "frmAbout" << "" << QByteArray("windowTitle") << "About Tolvark...";
+    QTest::newRow("lblWhatis") << "frmAbout" << "lblWhatis" << QByteArray("text") << "About Tolvark";
+    QTest::newRow("lblAbout1") << "frmAbout" << "lblAbout1" << QByteArray("text") << "Tolvark's XP Calculator was created by Zorabin and is a small part of the whole Tolvark DM utility. If you found the XP Calculator useful and are interested about Tolvark and its features, contact Zorabin at:";
+    QTest::newRow("lblAbout2, the address as built") << "frmAbout" << "lblAbout2" << QByteArray("text") << TOLVARK_CONTACT_ADDRESS;
+    QTest::newRow("lblAbout3") << "frmAbout" << "lblAbout3" << QByteArray("text") << "Tolvark is a DM utility program that will (hopefully) have a combat organizer, dice roller, notes organizer, skill tables, spell lookup, and XP calculator. It is planned to be finished in June 2002.";
+}
+// clang-format on
+
+void WindowLooksTest::everyTextReadsAsWritten() {
+    QFETCH(QString, windowName);
+    QFETCH(QString, control);
+    QFETCH(QByteArray, property);
+    QWidget* shown = open(windowName);
+    QVERIFY(shown);
+    QWidget* widget = control.isEmpty() ? shown : shown->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    const QVariant value = widget->property(property.constData());
+    QVERIFY(value.isValid());
+    QTEST(value.toString(), "text");
+}
 
 // clang-format off
 void WindowLooksTest::controlsLieWhereTheLayoutPutsThem_data() {
@@ -133,20 +179,21 @@ void WindowLooksTest::captionsAreDrawnInTheirColours_data() {
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("inkTop"); // the first row of caption-coloured pixels in the label
 
     const QColor title(128, 64, 64);
     const QColor black(0, 0, 0);
-    QTest::newRow("lblXPCalc") << "frmMain" << "lblXPCalc" << title;
-    QTest::newRow("lblCr") << "frmMain" << "lblCr" << black;
-    QTest::newRow("lblPl") << "frmMain" << "lblPl" << black;
-    QTest::newRow("lblPartysize") << "frmMain" << "lblPartysize" << black;
-    QTest::newRow("lblPartytotal") << "frmMain" << "lblPartytotal" << black;
-    QTest::newRow("lbl") << "frmMain" << "lbl" << black;
-    QTest::newRow("lblWhatis") << "frmAbout" << "lblWhatis" << title;
+    QTest::newRow("lblXPCalc") << "frmMain" << "lblXPCalc" << title << 3;
+    QTest::newRow("lblCr") << "frmMain" << "lblCr" << black << 2;
+    QTest::newRow("lblPl") << "frmMain" << "lblPl" << black << 2;
+    QTest::newRow("lblPartysize") << "frmMain" << "lblPartysize" << black << 2;
+    QTest::newRow("lblPartytotal") << "frmMain" << "lblPartytotal" << black << 2;
+    QTest::newRow("lbl") << "frmMain" << "lbl" << black << 2;
+    QTest::newRow("lblWhatis") << "frmAbout" << "lblWhatis" << title << 3;
     // The usual scheme's button-text colour.
-    QTest::newRow("lblAbout1") << "frmAbout" << "lblAbout1" << black;
-    QTest::newRow("lblAbout2") << "frmAbout" << "lblAbout2" << black;
-    QTest::newRow("lblAbout3") << "frmAbout" << "lblAbout3" << black;
+    QTest::newRow("lblAbout1") << "frmAbout" << "lblAbout1" << black << 2;
+    QTest::newRow("lblAbout2") << "frmAbout" << "lblAbout2" << black << 2;
+    QTest::newRow("lblAbout3") << "frmAbout" << "lblAbout3" << black << 2;
 }
 // clang-format on
 
@@ -164,6 +211,22 @@ void WindowLooksTest::captionsAreDrawnInTheirColours() {
     const QRect area(caption->mapTo(shown, QPoint(0, 0)), caption->size());
     const int inked = pixelsOf(picture, area, colour);
     QVERIFY2(inked >= 10, qPrintable(QString("%1 pixels").arg(inked)));
+
+    // Drawn from the top of the box, as the layout places it: the ink starts two rows below
+    // its top edge, three for the larger headings, less than a logical pixel off at any
+    // scale for the rounding of a scaled font.
+    QFETCH(int, inkTop);
+    const QRect device = devicePixels(picture, area);
+    int firstRow = -1;
+    for (int y = device.top(); y <= device.bottom() && firstRow < 0; ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            if (picture.pixelColor(x, y) == colour) {
+                firstRow = y - device.top();
+                break;
+            }
+    const qreal logical = firstRow / picture.devicePixelRatio();
+    QVERIFY2(std::abs(logical - inkTop) < 1,
+             qPrintable(QString("ink from row %1 (logical %2)").arg(firstRow).arg(logical)));
 }
 
 // While the About window is open the calculator is switched off; its text boxes keep their

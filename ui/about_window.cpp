@@ -120,11 +120,10 @@ void AboutWindow::bringToFront() {
     activateWindow();
 }
 
-void AboutWindow::closeEvent(QCloseEvent* event) {
-    event->accept(); // not cancelled, so the window is destroyed
-    // Told while this window still has the foreground, for the calculator to take it: once
-    // this one is hidden, Windows hands the foreground to whichever window lies below, and
-    // then no longer lets the program take it back.
+void AboutWindow::closeEvent(QCloseEvent*) {
+    // Not cancelled: Qt hides the window once this returns, and destroys it. Told while
+    // this window still has the foreground, for the calculator to take it: once this one
+    // is hidden, Windows hands the foreground to whichever window lies below, and then no
+    // longer lets the program take it back.
     emit closed();
-    hide();
 }

@@ -152,8 +152,6 @@ private:
     // In place of the selection, or at the cursor: the text's first cell, as one step that
     // undo takes back alone, as it does QLineEdit's own paste.
     void pasteFromOutside(const QString& text) {
-        if (isReadOnly())
-            return;
         startUndoStep();
         insert(firstCell(text));
         startUndoStep();
@@ -362,7 +360,8 @@ void MainWindow::cmdCalculateClicked() {
 }
 
 void MainWindow::setMainEnabled(bool on) {
-    if (!on)
+    // Recorded on the way off alone: once off, the window has no focus left to record.
+    if (!on && isEnabled())
         focusBeforeDisabling_ = focusWidget();
     setEnabled(on);
     // Disabling drops the focus; give it back to where the user left it.

@@ -4,7 +4,8 @@
 # Started where no desktop can be reached (none at all, an X display that has gone, a
 # compositor that crashed, no runtime folder, or a live compositor without Qt's Wayland
 # plugin), the program says in one line what it tried and exits 1 rather than aborting; a
-# platform the user names is never second-guessed. Every case sets DISPLAY, WAYLAND_DISPLAY
+# platform the user names is never second-guessed; once started, Qt's own messages reach
+# stderr (the X server gone). Every case sets DISPLAY, WAYLAND_DISPLAY
 # and XDG_RUNTIME_DIR itself, so that the desktop the test runs in cannot rescue it.
 # Usage: no_display_test.sh PROGRAM
 set -uo pipefail
@@ -26,7 +27,7 @@ test -S "$runtime/wayland-dead" || { echo "FAIL!  : could not make a socket file
 
 # A live X server, for the program to start on.
 start_private_x_server "$work" 640x480 || exit 1
-live_x=$DISPLAY
+live_x=$DISPLAY x_server=${groups[-1]}
 
 # A live compositor, and the program copied beside a qt.conf whose plugin folder holds
 # Qt's X11 platform alone, as where qt6-wayland is not installed.
@@ -154,5 +155,18 @@ check "chosen platform that cannot start: Qt's words, naming it" \
     grep -qF 'Could not load the Qt platform plugin "wayland"' "$work/err"
 check "chosen platform that cannot start: not the program's line" \
     eval '! grep -qF "$says" "$work/err"'
+
+# Qt's messages after start-up reach stderr as they come: when the X server goes, Qt's own
+# line says so, and the program ends with Qt's status 1.
+run_program DISPLAY="$live_x" -- "$program" >/dev/null 2>"$work/err" &
+started=$!
+pids+=("$started")
+check "X server gone after start-up: the window showed first" wait_until 15 x_window_shown
+kill "$x_server"
+wait_for "$started"
+status=$?
+check "X server gone after start-up: exits with status 1" test "$status" -eq 1
+check "X server gone after start-up: Qt's line on stderr" \
+    grep -qF 'The X11 connection broke' "$work/err" || cat "$work/err"
 
 finish_checks

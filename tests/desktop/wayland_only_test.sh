@@ -4,18 +4,19 @@
 # The program on a Wayland desktop without X11 (weston_in_x.sh), started once: its windows,
 # their app_id, a calculation typed in, the About window and the close boxes. Where the
 # windows lie comes from weston's scene graph; what they show, from a picture of weston's
-# output. wayland_exit_soak.sh starts it many times more.
-# Usage: wayland_only_test.sh PROGRAM DESKTOP_ENTRY
+# output. wayland_exit_soak.sh starts it many times more. With a PLATFORM (wayland,
+# wayland-egl), it starts as for a user who set QT_QPA_PLATFORM to it.
+# Usage: wayland_only_test.sh PROGRAM DESKTOP_ENTRY [PLATFORM]
 set -uo pipefail
 
-program=$1 entry=$2
+program=$1 entry=$2 platform=${3:-}
 source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/../../scripts/private-desktop.sh"
 source "$(dirname "$0")/private-weston.sh"
 source "$(dirname "$0")/weston_in_x.sh"
 
 start_weston_in_x "$work" || exit 1
-start_on_wayland "$program" "$work/program.log"
+start_on_wayland "$program" "$work/program.log" "$platform"
 app=$started
 
 check "session: the calculator appears" wait_until 15 has_window "XP Calculator"
@@ -104,6 +105,13 @@ about_on_top() { # the first window the scene graph lists in the windows' layer
     scene_graph | awk '/top-level window/ { print; exit }' | grep -q "'About Tolvark...'"
 }
 check "about: comes forward when its title bar is clicked" eval 'raise_about && wait_until 3 about_on_top'
+# Qt's title bar draws a minimize button on About too, which it must not have: minimized, it
+# would be gone for good, with no taskbar entry to bring it back, and the calculator disabled.
+# It stands left of the maximize button, as far from it as that from the close box. The
+# double-click below is handled after this click.
+locate "About Tolvark..."
+bar=$((inner_top - top)) border=$((right - inner_right))
+click $((right - border - bar / 2 - 2 * (bar * 3 / 4))) $((top + bar / 2))
 # A double-click on the address selects some of it, which the program draws: once that shows,
 # it has handled the calculator's close box too, clicked before.
 address_picture() { # the address label's pixels (8, 104; 153 x 17) in About, in $1
@@ -123,6 +131,7 @@ selects_address() {
         ! cmp -s "$work/address-before.rgb" "$work/address-after.rgb"'
 }
 check "about: a double-click on the address selects some of it" selects_address
+check "about: still shown after a click on its minimize button" has_window "About Tolvark..."
 check "calculator: refuses to close while About is open" has_window "XP Calculator"
 check "program: still running after the refused close" kill -0 "$app"
 click_close "About Tolvark..."

@@ -17,9 +17,12 @@ start_weston_in_x() { # work folder
     output=$(xwininfo -root -tree 2>/dev/null | awk '/"Weston Compositor/ {print $1; exit}')
 }
 
-# The program, started as on a Wayland desktop: it gets WAYLAND_DISPLAY and nothing of X11.
-start_on_wayland() { # program, log: appends to the log; leaves the process id in $started
-    (unset DISPLAY QT_QPA_PLATFORM; XDG_SESSION_TYPE=wayland exec "$1") >>"$2" 2>&1 &
+# The program, started as on a Wayland desktop: it gets WAYLAND_DISPLAY and nothing of X11,
+# and QT_QPA_PLATFORM only when a platform is named, as by a user who chose one.
+start_on_wayland() { # program, log[, platform]: appends to the log; the process id in $started
+    (unset DISPLAY QT_QPA_PLATFORM
+        [ -z "${3:-}" ] || export QT_QPA_PLATFORM=$3
+        XDG_SESSION_TYPE=wayland exec "$1") >>"$2" 2>&1 &
     started=$!
     pids+=("$started")
 }

@@ -31,8 +31,10 @@ compiles=$(grep -cE '^\[[0-9]+/[0-9]+\] [^ ]*c\+\+ .* -c ' "$work/build.log" || 
 flagged=$(grep -E '^\[[0-9]+/[0-9]+\] [^ ]*c\+\+ .* -c ' "$work/build.log" |
     grep -c -- ' -DTOLVARK_DISTRIBUTION_CXXFLAGS ' || true)
 check "every one of the $compiles compiles took CXXFLAGS" test "$compiles" -gt 0 -a "$flagged" -eq "$compiles"
+# grep reads the whole list: with -q it would stop at the symbol, and nm, cut off, fail the
+# pipe under pipefail.
 check "the program's link took LDFLAGS" \
-    eval 'nm "$work/root/usr/bin/$program" | grep -q " tolvark_distribution_ldflags$"'
+    eval 'nm "$work/root/usr/bin/$program" | grep " tolvark_distribution_ldflags$" >/dev/null'
 
 # With its tests, configured alone: a plain ctest finds no test that runs for minutes or
 # installs the package on the machine, as those are registered only when asked for.

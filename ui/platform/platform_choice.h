@@ -25,7 +25,8 @@ DesktopNames desktopNames();
 bool platformChosen(int argc, char* argv[]);
 
 // The socket the Wayland client connects to: WAYLAND_DISPLAY (wayland-0 when it is not
-// set) in the runtime folder. Empty when there is no runtime folder.
+// set) in the runtime folder, or as it is when it is an absolute path. Empty when a name in
+// the runtime folder has no runtime folder.
 std::string waylandSocketPath(const DesktopNames& names);
 
 // Whether a Wayland compositor listens at the socket the Wayland client connects to.

@@ -83,9 +83,13 @@ bool platformChosen(int argc, char* argv[]) {
 }
 
 std::string waylandSocketPath(const DesktopNames& names) {
+    const std::string name = names.waylandDisplay.value_or("wayland-0");
+    // The Wayland client takes an absolute name as it is, without the runtime folder.
+    if (name.starts_with('/'))
+        return name;
     if (!names.runtimeDir)
         return {};
-    return *names.runtimeDir + "/" + names.waylandDisplay.value_or("wayland-0");
+    return *names.runtimeDir + "/" + name;
 }
 
 bool compositorAnswers(const DesktopNames& names) {

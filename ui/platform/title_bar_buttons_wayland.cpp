@@ -3,6 +3,8 @@
 
 #include "title_bar_buttons.h"
 
+#include "platform_choice.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -64,8 +66,6 @@ private:
         apply(window);
     }
 
-    bool watching_ = false;
-
     // The decoration's margins tell it from the compositor's own title bar (no margins)
     // and from another decoration plugin. Qt 6.4 takes a window's mask in the surface's
     // pixels, decoration included, and later versions in the window's own: the mask is
@@ -85,12 +85,14 @@ private:
         if (window->mask() != input)
             window->setMask(input);
     }
+
+    bool watching_ = false;
 };
 
 } // namespace
 
 void keepTitleBarButtonsToFlags(QWidget& window) {
-    if (QGuiApplication::platformName() != QLatin1String("wayland") ||
+    if (!isWaylandPlatform(QGuiApplication::platformName()) ||
         QLibraryInfo::version() >= QVersionNumber(6, 5))
         return;
     window.installEventFilter(new ButtonMask(&window));
