@@ -12,7 +12,7 @@ FUZZ_SECONDS ?= 180
 FUZZ_TARGETS := fuzz_number_text fuzz_calculate
 
 .PHONY: all deps test-deps quick build build-release run test soak package install-package sanitize fuzz bench clean \
-        windows-deps windows windows-test windows-package reproducible lint test-on
+        windows-deps windows windows-test windows-package reproducible lint test-on dist
 
 all: build-release
 
@@ -69,6 +69,13 @@ package: deps
 	cmake --preset package
 	cmake --build --preset package --parallel $(JOBS)
 	cd build/package && umask 022 && cpack -G DEB
+
+# The source release of the commit checked out, for distributions: in build/dist,
+# tolvark-xp-calculator-VERSION.tar.xz, as git archive gives the commit, and SHA256SUMS; the
+# same bytes from any clone. It refuses a tree with uncommitted changes.
+dist:
+	@scripts/install-deps dist
+	scripts/dist
 
 # Installs that package with apt, through sudo unless you are root.
 install-package: package

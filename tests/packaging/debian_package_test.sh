@@ -40,8 +40,9 @@ check "AppStream record" test -f "$work/root/usr/share/metainfo/$id.metainfo.xml
 for size in 16 32 48 64 128 256; do
     check "icon at $size pixels" test -f "$work/root/usr/share/icons/hicolor/${size}x$size/apps/$id.png"
 done
-# Upstream's files, and the Debian files that a plain install leaves out.
-{ upstream_files "$program" "$id"; debian_files "$program"; } | LC_ALL=C sort >"$work/expected"
+# Upstream's files, the manual page compressed, and the Debian files that a plain install
+# leaves out.
+{ upstream_files "$program" "$id" .gz; debian_files "$program"; } | LC_ALL=C sort >"$work/expected"
 files_under "$work/root" >"$work/packaged"
 check "the package holds upstream's files and its own Debian files, nothing else" \
     cmp -s "$work/expected" "$work/packaged"
@@ -57,6 +58,10 @@ check "copyright: every file under the GPL 3 or later" \
     eval 'sed -n "/^Files: \*$/,/^$/p" "$copyright" | grep -qx "License: GPL-3.0-or-later"'
 check "copyright: the GPL's text from Debian's common licences" \
     grep -qF '"/usr/share/common-licenses/GPL-3"' "$copyright"
+# Debian's policy: gzip -9n, whose header has no name and no time stamp, and flags the
+# best compression (2).
+check "manual page compressed by gzip -9n" \
+    eval '[ "$(head -c 10 "$work/root/usr/share/man/man1/$program.1.gz" | od -An -tx1 | tr -d " \n")" = 1f8b0800000000000203 ]'
 check "compressed changelog of this version" \
     sh -c "zcat '$work/root/usr/share/doc/$program/changelog.gz' | head -n1 | grep -qF '$program ($version)'"
 # Every tag fails, down to the informational and pedantic ones, among which are the
