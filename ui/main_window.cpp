@@ -7,22 +7,14 @@
 #include "captions.h"
 #include "input_error_report.h"
 #include "locale_number_text.h"
+#include "text_box.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPushButton>
-
-#include <algorithm>
 
 using appearance::twips;
 using award::Field;
@@ -32,152 +24,6 @@ namespace {
 constexpr auto index(Field field) {
     return static_cast<std::size_t>(field);
 }
-
-// Text from outside up to its first line break or tab. A copied spreadsheet cell ends with a
-// line break, and a copied row's cells are parted by tabs: a box would show them as blanks
-// yet read them as part of the number, refusing "9" as not one. The first cell is kept.
-QString firstCell(const QString& text) {
-    // Unicode's mandatory breaks, CR LF ending at its CR, and the tab.
-    static constexpr std::array<char16_t, 8> ends{u'\n',     u'\v',     u'\f',     u'\r',
-                                                  u'\u0085', u'\u2028', u'\u2029', u'\t'};
-    const auto end = std::find_first_of(text.cbegin(), text.cend(), ends.cbegin(), ends.cend());
-    return text.first(end - text.cbegin());
-}
-
-// A text box that, once the user moves on to another control, shows its text from the first
-// digit again, so that a long share never reads as its last digits. A context menu or
-// another window leaves the selection and scroll as they are, for the menu's Copy and for
-// the user's return. Pasted or dropped text ends at its first line break or tab, so that
-// what a box shows is what it holds, and each paste is a step of its own for undo. Every key
-// that pastes pastes the clipboard; where there is a selection for the middle button, a
-// middle click on the box's selected text pastes over it, as GTK's entries do. All else is
-// left to QLineEdit.
-class TextBox : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override {
-        QLineEdit::focusOutEvent(event);
-        if (event->reason() != Qt::PopupFocusReason &&
-            event->reason() != Qt::ActiveWindowFocusReason)
-            setCursorPosition(0);
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        // Ctrl+V, Shift+Insert, and under the X11 key scheme Ctrl+Shift+Insert too, with
-        // which QLineEdit would paste the selection instead.
-        if (event->matches(QKeySequence::Paste)) {
-            pasteFromOutside(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-    }
-
-    void mousePressEvent(QMouseEvent* event) override {
-        // Else QLineEdit moves the cursor to the click and drops the selection.
-        middleClickOnSelection_ = event->button() == Qt::MiddleButton && selectionPastes() &&
-                                  selectionHolds(event->position().toPoint());
-        if (middleClickOnSelection_) {
-            event->accept();
-            return;
-        }
-        QLineEdit::mousePressEvent(event);
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::MiddleButton && selectionPastes()) {
-            const QString text = QGuiApplication::clipboard()->text(QClipboard::Selection);
-            // Nothing to paste leaves the selected text in place.
-            if (!middleClickOnSelection_)
-                deselect();
-            else if (text.isEmpty())
-                return;
-            pasteFromOutside(text);
-            event->accept();
-            return;
-        }
-        QLineEdit::mouseReleaseEvent(event);
-    }
-
-    void contextMenuEvent(QContextMenuEvent* event) override {
-        QMenu* menu = createStandardContextMenu();
-        // Its Paste, found by QLineEdit's own words for it.
-        const QString pasteText = QLineEdit::tr("&Paste");
-        for (QAction* action : menu->actions()) {
-            if (!action->text().startsWith(pasteText))
-                continue;
-            action->disconnect(this);
-            connect(action, &QAction::triggered, this, [this] {
-                pasteFromOutside(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
-            });
-        }
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(event->globalPos());
-    }
-
-    void dropEvent(QDropEvent* event) override {
-        // Text moved within the box is QLineEdit's own to undo.
-        const bool fromOutside = event->source() != this;
-        if (fromOutside)
-            startUndoStep();
-        const QString text = event->mimeData()->text();
-        const QString kept = firstCell(text);
-        if (kept.size() == text.size()) {
-            QLineEdit::dropEvent(event);
-        } else {
-            // The same drop with the first cell only.
-            QMimeData firstCellOnly;
-            firstCellOnly.setText(kept);
-            QDropEvent shortened(event->position(), event->possibleActions(), &firstCellOnly,
-                                 event->buttons(), event->modifiers(), event->type());
-            shortened.setDropAction(event->dropAction());
-            QLineEdit::dropEvent(&shortened);
-            event->setDropAction(shortened.dropAction());
-            event->setAccepted(shortened.isAccepted());
-        }
-        if (fromOutside)
-            startUndoStep();
-    }
-
-private:
-    static bool selectionPastes() { return QGuiApplication::clipboard()->supportsSelection(); }
-
-    // Whether the point lies on the selected text, its ends included.
-    bool selectionHolds(QPoint point) {
-        const int at = cursorPositionAt(point);
-        return hasSelectedText() && at >= selectionStart() && at <= selectionEnd();
-    }
-
-    // In place of the selection, or at the cursor: the text's first cell, as one step that
-    // undo takes back alone, as it does QLineEdit's own paste.
-    void pasteFromOutside(const QString& text) {
-        startUndoStep();
-        insert(firstCell(text));
-        startUndoStep();
-    }
-
-    // QLineEdit begins a new step of undo when its cursor moves, or when it is cleared. The
-    // cursor is moved and put back, the selection with it; an empty box is cleared.
-    void startUndoStep() {
-        if (text().isEmpty()) {
-            clear();
-            return;
-        }
-        const int cursor = cursorPosition();
-        const int start = selectionStart();
-        const int length = selectionLength();
-        selectAll(); // moves the cursor from the start to the end
-        if (length == 0)
-            setCursorPosition(cursor);
-        else if (cursor == start)
-            setSelection(start + length, -length);
-        else
-            setSelection(start, length);
-    }
-
-    bool middleClickOnSelection_ = false;
-};
 
 // The Calculate command's view of the window's five text boxes.
 class TextBoxFields : public award::CalculatorFields {
