@@ -83,7 +83,7 @@ bool platformChosen(int argc, char* argv[]) {
 }
 
 std::string waylandSocketPath(const DesktopNames& names) {
-    const std::string name = names.waylandDisplay.value_or("wayland-0");
+    std::string name = names.waylandDisplay.value_or("wayland-0");
     // The Wayland client takes an absolute name as it is, without the runtime folder.
     if (name.starts_with('/'))
         return name;
