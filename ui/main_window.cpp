@@ -53,6 +53,117 @@ void showWarning(QWidget& window, const QString& message) {
 
 } // namespace
 
+namespace {
+
+using TextBoxes = std::array<QLineEdit*, 5>;
+
+// The five text boxes, in tab order, which puts "Calculate XP" between the inputs and the
+// outputs.
+TextBoxes makeTextBoxes(QWidget& canvas, const QFont& font) {
+    struct Entry {
+        Field field;
+        const char* name;
+        const char* toolTip;
+        QRect place;
+    };
+    const std::array<Entry, 5> entries{{
+        {Field::partyCr, "txtPartycr", "Enter Encounter's CR", twips(120, 360, 375, 285)},
+        {Field::partyLvl, "txtPartylvl", "Enter the Party's Average Level",
+         twips(120, 720, 375, 285)},
+        {Field::partySize, "txtPartysize", "Enter The Party's Size", twips(120, 1080, 375, 285)},
+        {Field::partyTotal, "txtPartytotal", "The Total XP Earned", twips(120, 1680, 615, 285)},
+        {Field::partyEach, "txtPartyeach", "The XP Earned for Each Party Member",
+         twips(120, 2040, 615, 285)},
+    }};
+    TextBoxes boxes{};
+    for (const Entry& entry : entries) {
+        auto* box = new TextBox(&canvas);
+        box->setObjectName(entry.name);
+        box->setToolTip(entry.toolTip);
+        box->setGeometry(entry.place);
+        appearance::styleTextBox(*box, font);
+        boxes[index(entry.field)] = box;
+    }
+    return boxes;
+}
+
+struct Buttons {
+    QPushButton* calculate;
+    QPushButton* about;
+};
+
+// Outside a dialog no push button is a default one: Enter runs nothing in this window.
+Buttons makeButtons(QWidget& canvas, const QFont& bold) {
+    struct Entry {
+        const char* name;
+        const char* text;
+        QRect place;
+    };
+    const auto make = [&](const Entry& entry, const QFont& font) {
+        auto* button = new QPushButton(entry.text, &canvas);
+        button->setObjectName(entry.name);
+        button->setFont(font);
+        button->setGeometry(entry.place);
+        return button;
+    };
+    const Buttons buttons{
+        make({"cmdCalculate", "Calculate XP", twips(960, 1320, 1695, 255)},
+             appearance::font("Arial", 8.25, true)),
+        make({"cmdAbout", "About Tolvark...", twips(960, 2400, 1695, 255)}, bold)};
+    buttons.calculate->setToolTip("Click to Calculate XP Gained");
+    return buttons;
+}
+
+// The captions, each the buddy of the box it names, and the title.
+void makeCaptions(QWidget& canvas, const QFont& bold, const TextBoxes& boxes) {
+    struct Entry {
+        const char* name;
+        const char* text;
+        QRect place;
+        Field captions;
+    };
+    // The names are the window's own: lblPartytotal captions the share per member and lbl
+    // the total, whatever their names suggest.
+    const std::array<Entry, 5> entries{{
+        {"lblCr", caption::challengeRating, twips(600, 360, 255, 285), Field::partyCr},
+        {"lblPl", caption::averageLevel, twips(600, 720, 1455, 285), Field::partyLvl},
+        {"lblPartysize", caption::partySize, twips(600, 1080, 975, 285), Field::partySize},
+        {"lblPartytotal", caption::partyEach, twips(840, 2040, 1575, 285), Field::partyEach},
+        {"lbl", caption::partyTotal, twips(840, 1680, 1575, 285), Field::partyTotal},
+    }};
+    for (const Entry& entry : entries) {
+        auto* label = new QLabel(entry.text, &canvas);
+        label->setObjectName(entry.name);
+        label->setGeometry(entry.place);
+        appearance::styleLabel(*label, bold);
+        label->setBuddy(boxes[index(entry.captions)]);
+    }
+    auto* title = new QLabel("Tolvark's XP Calculator", &canvas);
+    title->setObjectName("lblXPCalc");
+    title->setGeometry(twips(120, 0, 2655, 255));
+    appearance::styleLabel(*title, appearance::font("MS Sans Serif", 9.75, true),
+                           appearance::titleColour);
+}
+
+// A one-pixel rule from (120, 1440) to (960, 1440) twips.
+void makeRule(QWidget& canvas) {
+    auto* line = new QFrame(&canvas);
+    line->setObjectName("Line1");
+    line->setGeometry(twips(120, 1440, 960 - 120, 15));
+    appearance::styleRule(*line);
+}
+
+void orderTabs(const TextBoxes& boxes, const Buttons& buttons) {
+    const auto box = [&](Field field) { return boxes[index(field)]; };
+    const std::array<QWidget*, 7> order{
+        box(Field::partyCr),    box(Field::partyLvl),  box(Field::partySize), buttons.calculate,
+        box(Field::partyTotal), box(Field::partyEach), buttons.about};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+} // namespace
+
 MainWindow::MainWindow(const QLocale& locale, QWidget* parent)
     : QWidget(parent)
     , locale_(locale)
@@ -66,102 +177,18 @@ MainWindow::MainWindow(const QLocale& locale, QWidget* parent)
 
     const QFont plain = appearance::font("MS Sans Serif", 8.25, false);
     const QFont bold = appearance::font("MS Sans Serif", 8.25, true);
-
     QWidget* canvas = appearance::setUpParchmentWindow(*this, QSize(184, 184), plain);
-
-    struct TextBoxEntry {
-        Field field;
-        const char* name;
-        const char* toolTip;
-        QRect place;
-    };
-    // In tab order, which puts "Calculate XP" between the inputs and the outputs.
-    const std::array<TextBoxEntry, 5> boxEntries{{
-        {Field::partyCr, "txtPartycr", "Enter Encounter's CR", twips(120, 360, 375, 285)},
-        {Field::partyLvl, "txtPartylvl", "Enter the Party's Average Level",
-         twips(120, 720, 375, 285)},
-        {Field::partySize, "txtPartysize", "Enter The Party's Size", twips(120, 1080, 375, 285)},
-        {Field::partyTotal, "txtPartytotal", "The Total XP Earned", twips(120, 1680, 615, 285)},
-        {Field::partyEach, "txtPartyeach", "The XP Earned for Each Party Member",
-         twips(120, 2040, 615, 285)},
-    }};
-    for (const TextBoxEntry& entry : boxEntries) {
-        auto* box = new TextBox(canvas);
-        box->setObjectName(entry.name);
-        box->setToolTip(entry.toolTip);
-        box->setGeometry(entry.place);
-        appearance::styleTextBox(*box, plain);
-        textBoxes_[index(entry.field)] = box;
-    }
-
-    struct ButtonEntry {
-        const char* name;
-        const char* text;
-        QRect place;
-    };
-    // Outside a dialog no push button is a default one: Enter runs nothing in this window.
-    auto makeButton = [&](const ButtonEntry& entry, const QFont& font) {
-        auto* button = new QPushButton(entry.text, canvas);
-        button->setObjectName(entry.name);
-        button->setFont(font);
-        button->setGeometry(entry.place);
-        return button;
-    };
-    QPushButton* cmdCalculate =
-        makeButton({"cmdCalculate", "Calculate XP", twips(960, 1320, 1695, 255)},
-                   appearance::font("Arial", 8.25, true));
-    cmdCalculate->setToolTip("Click to Calculate XP Gained");
-    QPushButton* cmdAbout =
-        makeButton({"cmdAbout", "About Tolvark...", twips(960, 2400, 1695, 255)}, bold);
-
-    struct LabelEntry {
-        const char* name;
-        const char* text;
-        QRect place;
-        Field captions;
-    };
-    const std::array<LabelEntry, 5> labelEntries{{
-        {"lblCr", caption::challengeRating, twips(600, 360, 255, 285), Field::partyCr},
-        {"lblPl", caption::averageLevel, twips(600, 720, 1455, 285), Field::partyLvl},
-        {"lblPartysize", caption::partySize, twips(600, 1080, 975, 285), Field::partySize},
-        {"lblPartytotal", caption::partyEach, twips(840, 2040, 1575, 285), Field::partyEach},
-        {"lbl", caption::partyTotal, twips(840, 1680, 1575, 285), Field::partyTotal},
-    }};
-    for (const LabelEntry& entry : labelEntries) {
-        auto* label = new QLabel(entry.text, canvas);
-        label->setObjectName(entry.name);
-        label->setGeometry(entry.place);
-        appearance::styleLabel(*label, bold);
-        label->setBuddy(textBoxes_[index(entry.captions)]);
-    }
-    auto* title = new QLabel("Tolvark's XP Calculator", canvas);
-    title->setObjectName("lblXPCalc");
-    title->setGeometry(twips(120, 0, 2655, 255));
-    appearance::styleLabel(*title, appearance::font("MS Sans Serif", 9.75, true),
-                           appearance::titleColour);
+    textBoxes_ = makeTextBoxes(*canvas, plain);
+    const Buttons buttons = makeButtons(*canvas, bold);
+    makeCaptions(*canvas, bold, textBoxes_);
+    makeRule(*canvas);
     // The buttons lie above the labels where their boxes overlap.
-    cmdCalculate->raise();
-    cmdAbout->raise();
+    buttons.calculate->raise();
+    buttons.about->raise();
+    orderTabs(textBoxes_, buttons);
 
-    // A one-pixel rule from (120, 1440) to (960, 1440) twips.
-    auto* line = new QFrame(canvas);
-    line->setObjectName("Line1");
-    line->setGeometry(twips(120, 1440, 960 - 120, 15));
-    appearance::styleRule(*line);
-
-    const auto box = [this](Field field) { return textBoxes_[index(field)]; };
-    const std::array<QWidget*, 7> tabOrder{box(Field::partyCr),
-                                           box(Field::partyLvl),
-                                           box(Field::partySize),
-                                           cmdCalculate,
-                                           box(Field::partyTotal),
-                                           box(Field::partyEach),
-                                           cmdAbout};
-    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i], tabOrder[i + 1]);
-
-    connect(cmdCalculate, &QPushButton::clicked, this, &MainWindow::cmdCalculateClicked);
-    connect(cmdAbout, &QPushButton::clicked, this, &MainWindow::aboutRequested);
+    connect(buttons.calculate, &QPushButton::clicked, this, &MainWindow::cmdCalculateClicked);
+    connect(buttons.about, &QPushButton::clicked, this, &MainWindow::aboutRequested);
 }
 
 void MainWindow::setErrorReporter(ErrorReporter reporter) {
