@@ -22,23 +22,23 @@ constexpr NumberFailures sizeFailures{InputErrorCause::partySizeNotANumber,
 } // namespace
 
 void runCalculate(CalculatorFields& fields, std::string_view decimalSeparator) {
-    fillIfBlank(fields, Field::partyCr, "0");
-    fillIfBlank(fields, Field::partyLvl, "0");
+    fillIfBlank(fields, Field::challengeRating, "0");
+    fillIfBlank(fields, Field::averageLevel, "0");
     fillIfBlank(fields, Field::partySize, "1");
 
-    const std::string crText = fields.text(Field::partyCr);
-    const std::string levelText = fields.text(Field::partyLvl);
+    const std::string crText = fields.text(Field::challengeRating);
+    const std::string levelText = fields.text(Field::averageLevel);
     const std::string sizeText = fields.text(Field::partySize);
 
     AwardInput input;
     input.averageLevel = readNumber(levelText, decimalSeparator, levelFailures);
     input.challengeRating = readNumber(crText, decimalSeparator, crFailures);
     const AwardResult award = computeAward(input);
-    fields.setText(Field::partyTotal, formatNumber(award.totalXp, decimalSeparator));
+    fields.setText(Field::totalXp, formatNumber(award.totalXp, decimalSeparator));
 
     // The size is read only once the total is on screen, so a bad size still shows it.
     const double partySize = readNumber(sizeText, decimalSeparator, sizeFailures);
-    fields.setText(Field::partyEach,
+    fields.setText(Field::eachXp,
                    formatNumber(shareOf(award.totalXp, partySize), decimalSeparator));
 }
 

@@ -12,12 +12,14 @@
 namespace award {
 
 // The five text boxes of the calculator window, as the Calculate command sees them.
+// Named as the records name their values; the window's boxes are txtPartycr, txtPartylvl,
+// txtPartysize, txtPartytotal and txtPartyeach, in this order.
 enum class Field {
-    partyCr,    // input: the encounter's challenge rating
-    partyLvl,   // input: the party's average level
-    partySize,  // input: the number of party members
-    partyTotal, // output: the total XP
-    partyEach,  // output: the XP of each member
+    challengeRating, // input: the encounter's challenge rating
+    averageLevel,    // input: the party's average level
+    partySize,       // input: the number of party members
+    totalXp,         // output: the total XP
+    eachXp,          // output: the XP of each member
 };
 
 // Texts are UTF-8. A replaced text must be visible at once: nothing is committed later,

@@ -66,7 +66,7 @@ void stress(MainWindow& window) {
     auto* calculate = window.findChild<QPushButton*>("cmdCalculate");
     for (int i = 0; i < 10'000; ++i) {
         for (award::Field field :
-             {award::Field::partyCr, award::Field::partyLvl, award::Field::partySize})
+             {award::Field::challengeRating, award::Field::averageLevel, award::Field::partySize})
             window.textBox(field).setText(pool[random.bounded(pool.size())]);
         calculate->click();
     }

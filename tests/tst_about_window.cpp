@@ -74,19 +74,19 @@ void AboutWindowTest::opensAndSwitchesTheCalculatorOff() {
     QVERIFY(!window->isEnabled());
 
     // Clicks and keys on the calculator have no effect.
-    auto* cr = &window->textBox(Field::partyCr);
+    auto* cr = &window->textBox(Field::challengeRating);
     QTest::mouseClick(cr, Qt::LeftButton);
     QTest::keyClicks(cr, "7");
     QTest::mouseClick(window->findChild<QPushButton*>("cmdCalculate"), Qt::LeftButton);
     QCOMPARE(cr->text(), QString());
-    QCOMPARE(window->textBox(Field::partyTotal).text(), QString());
+    QCOMPARE(window->textBox(Field::totalXp).text(), QString());
 }
 
 void AboutWindowTest::closingHandsControlBack() {
-    QTest::keyClicks(&window->textBox(Field::partyCr), "5");
-    window->textBox(Field::partyLvl).setFocus();
-    QTest::keyClicks(&window->textBox(Field::partyLvl), "4");
-    window->textBox(Field::partyTotal).setText("1800");
+    QTest::keyClicks(&window->textBox(Field::challengeRating), "5");
+    window->textBox(Field::averageLevel).setFocus();
+    QTest::keyClicks(&window->textBox(Field::averageLevel), "4");
+    window->textBox(Field::totalXp).setText("1800");
 
     QPointer<AboutWindow> about = clickAbout();
     QVERIFY(about);
@@ -95,9 +95,9 @@ void AboutWindowTest::closingHandsControlBack() {
     QVERIFY(window->isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTRY_VERIFY(!about); // destroyed
-    QCOMPARE(window->textBox(Field::partyCr).text(), QString("5"));
-    QCOMPARE(window->textBox(Field::partyLvl).text(), QString("4"));
-    QCOMPARE(window->textBox(Field::partyTotal).text(), QString("1800"));
+    QCOMPARE(window->textBox(Field::challengeRating).text(), QString("5"));
+    QCOMPARE(window->textBox(Field::averageLevel).text(), QString("4"));
+    QCOMPARE(window->textBox(Field::totalXp).text(), QString("1800"));
     // The focus is back where the user left it: on the button that opened the window.
     QCOMPARE(QApplication::focusWidget(), window->findChild<QPushButton*>("cmdAbout"));
 }

@@ -128,7 +128,7 @@ void AccessibilityTest::aboutTextIsReadable() {
 
 void AccessibilityTest::disabledCalculatorIsReportedSo() {
     QAccessibleInterface* main = accessible(window.get());
-    QAccessibleInterface* cr = accessible(&window->textBox(Field::partyCr));
+    QAccessibleInterface* cr = accessible(&window->textBox(Field::challengeRating));
     QVERIFY(!main->state().disabled);
 
     AboutWindow* about = clickAbout();

@@ -102,15 +102,15 @@ void CalculateCommandTest::calculates() {
 
     runCalculate(fields, separator.toStdString());
 
-    QTEST(fields.qtext(Field::partyCr), "crAfter");
-    QTEST(fields.qtext(Field::partyLvl), "levelAfter");
+    QTEST(fields.qtext(Field::challengeRating), "crAfter");
+    QTEST(fields.qtext(Field::averageLevel), "levelAfter");
     QTEST(fields.qtext(Field::partySize), "sizeAfter");
-    QTEST(fields.qtext(Field::partyTotal), "total");
-    QTEST(fields.qtext(Field::partyEach), "each");
+    QTEST(fields.qtext(Field::totalXp), "total");
+    QTEST(fields.qtext(Field::eachXp), "each");
 
     // An input the user filled in is never rewritten, not even with the same text.
     const std::array<std::pair<Field, QString>, 3> typed{
-        {{Field::partyCr, cr}, {Field::partyLvl, level}, {Field::partySize, size}}};
+        {{Field::challengeRating, cr}, {Field::averageLevel, level}, {Field::partySize, size}}};
     for (const auto& [field, text] : typed)
         if (!text.isEmpty())
             QVERIFY(std::find(fields.writes.begin(), fields.writes.end(), field) ==
@@ -161,11 +161,11 @@ void CalculateCommandTest::failures() {
     } catch (const InputError& error) {
         QCOMPARE(error.cause(), cause);
     }
-    QTEST(fields.qtext(Field::partyCr), "crAfter");
-    QTEST(fields.qtext(Field::partyLvl), "levelAfter");
+    QTEST(fields.qtext(Field::challengeRating), "crAfter");
+    QTEST(fields.qtext(Field::averageLevel), "levelAfter");
     QTEST(fields.qtext(Field::partySize), "sizeAfter");
-    QTEST(fields.qtext(Field::partyTotal), "total");
-    QCOMPARE(fields.qtext(Field::partyEach), QString("old each"));
+    QTEST(fields.qtext(Field::totalXp), "total");
+    QCOMPARE(fields.qtext(Field::eachXp), QString("old each"));
 }
 
 QTEST_GUILESS_MAIN(CalculateCommandTest)

@@ -34,16 +34,16 @@ void InputErrorReportTest::pointsAtTheFieldToMend_data() {
 
     const QString shareHint = " The total XP is shown; enter the number of party members to share it.";
     const QString shareKept = " XP Earned (Each) was not changed.";
-    QTest::newRow("CR not a number") << InputErrorCause::challengeRatingNotANumber << "." << false << Field::partyCr << "\"CR\" must be a number, such as 4 or 0.5.";
-    QTest::newRow("CR not a number, comma locale") << InputErrorCause::challengeRatingNotANumber << "," << false << Field::partyCr << "\"CR\" must be a number, such as 4 or 0,5.";
-    QTest::newRow("level not a number") << InputErrorCause::averageLevelNotANumber << "." << false << Field::partyLvl << "\"Avg. Party Level\" must be a number, such as 4 or 2.5.";
-    QTest::newRow("level not a number, Arabic separator") << InputErrorCause::averageLevelNotANumber << "\u066B" << false << Field::partyLvl << "\"Avg. Party Level\" must be a number, such as 4 or 2\u066B5.";
-    QTest::newRow("CR too large") << InputErrorCause::challengeRatingTooLarge << "." << false << Field::partyCr << "\"CR\" is too large; enter a smaller number.";
-    QTest::newRow("level too large") << InputErrorCause::averageLevelTooLarge << "," << false << Field::partyLvl << "\"Avg. Party Level\" is too large; enter a smaller number.";
-    QTest::newRow("award too large") << InputErrorCause::awardTooLarge << "." << false << Field::partyLvl << "\"CR\" and \"Avg. Party Level\" are too large to work out an award.";
+    QTest::newRow("CR not a number") << InputErrorCause::challengeRatingNotANumber << "." << false << Field::challengeRating << "\"CR\" must be a number, such as 4 or 0.5.";
+    QTest::newRow("CR not a number, comma locale") << InputErrorCause::challengeRatingNotANumber << "," << false << Field::challengeRating << "\"CR\" must be a number, such as 4 or 0,5.";
+    QTest::newRow("level not a number") << InputErrorCause::averageLevelNotANumber << "." << false << Field::averageLevel << "\"Avg. Party Level\" must be a number, such as 4 or 2.5.";
+    QTest::newRow("level not a number, Arabic separator") << InputErrorCause::averageLevelNotANumber << "\u066B" << false << Field::averageLevel << "\"Avg. Party Level\" must be a number, such as 4 or 2\u066B5.";
+    QTest::newRow("CR too large") << InputErrorCause::challengeRatingTooLarge << "." << false << Field::challengeRating << "\"CR\" is too large; enter a smaller number.";
+    QTest::newRow("level too large") << InputErrorCause::averageLevelTooLarge << "," << false << Field::averageLevel << "\"Avg. Party Level\" is too large; enter a smaller number.";
+    QTest::newRow("award too large") << InputErrorCause::awardTooLarge << "." << false << Field::averageLevel << "\"CR\" and \"Avg. Party Level\" are too large to work out an award.";
     // Before the total is written both outputs keep their texts, and still agree.
-    QTest::newRow("CR not a number, share shown: no word of it") << InputErrorCause::challengeRatingNotANumber << "." << true << Field::partyCr << "\"CR\" must be a number, such as 4 or 0.5.";
-    QTest::newRow("award too large, share shown: no word of it") << InputErrorCause::awardTooLarge << "." << true << Field::partyLvl << "\"CR\" and \"Avg. Party Level\" are too large to work out an award.";
+    QTest::newRow("CR not a number, share shown: no word of it") << InputErrorCause::challengeRatingNotANumber << "." << true << Field::challengeRating << "\"CR\" must be a number, such as 4 or 0.5.";
+    QTest::newRow("award too large, share shown: no word of it") << InputErrorCause::awardTooLarge << "." << true << Field::averageLevel << "\"CR\" and \"Avg. Party Level\" are too large to work out an award.";
 
     // After it, the share box keeps its text beside the new total.
     const QList<std::tuple<const char*, InputErrorCause, QString>> afterTheTotal{

@@ -127,8 +127,8 @@ private:
                                 QString::fromUcs4(&c, 1), Qt::NoModifier);
     }
     void typeAndCalculate(const QString& cr, const QString& level, const QString& size) {
-        type(Field::partyCr, cr);
-        type(Field::partyLvl, level);
+        type(Field::challengeRating, cr);
+        type(Field::averageLevel, level);
         type(Field::partySize, size);
         QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
     }
@@ -159,8 +159,8 @@ void MainWindowTest::startsEmptyWithFocusInTheCr() {
     for (auto* edit : window->findChildren<QLineEdit*>())
         QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
     QCOMPARE(window->findChildren<QLineEdit*>().size(), 5);
-    QCOMPARE(QApplication::focusWidget(), &box(Field::partyCr));
-    QCOMPARE(box(Field::partyCr).objectName(), QString("txtPartycr"));
+    QCOMPARE(QApplication::focusWidget(), &box(Field::challengeRating));
+    QCOMPARE(box(Field::challengeRating).objectName(), QString("txtPartycr"));
 }
 
 void MainWindowTest::isAFixedWindowThatCannotBeMaximized() {
@@ -192,9 +192,9 @@ void MainWindowTest::tabVisitsTheControlsInOrder() {
 void MainWindowTest::focusComesBackWhereTheUserLeftIt_data() {
     QTest::addColumn<Field>("field");
     QTest::addColumn<int>("switchedOff"); // how many times in a row
-    QTest::newRow("the level, switched off once") << Field::partyLvl << 1;
-    QTest::newRow("the level, switched off twice") << Field::partyLvl << 2;
-    QTest::newRow("the share, switched off three times") << Field::partyEach << 3;
+    QTest::newRow("the level, switched off once") << Field::averageLevel << 1;
+    QTest::newRow("the level, switched off twice") << Field::averageLevel << 2;
+    QTest::newRow("the share, switched off three times") << Field::eachXp << 3;
 }
 
 // Off while the window takes no input, then on: the user goes on in the same box.
@@ -225,16 +225,16 @@ void MainWindowTest::enterAndEscapeRunNothing_data() {
 void MainWindowTest::enterAndEscapeRunNothing() {
     QFETCH(QString, focusOn);
     QFETCH(int, key);
-    type(Field::partyCr, "4");
-    type(Field::partyLvl, "4");
+    type(Field::challengeRating, "4");
+    type(Field::averageLevel, "4");
     auto* target = window->findChild<QWidget*>(focusOn);
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key));
     QVERIFY(window->isVisible());
     QVERIFY(window->isEnabled());                      // no About window opened
     QCOMPARE(box(Field::partySize).text(), QString()); // no default filled in
-    QCOMPARE(box(Field::partyTotal).text(), QString());
-    QCOMPARE(box(Field::partyEach).text(), QString());
+    QCOMPARE(box(Field::totalXp).text(), QString());
+    QCOMPARE(box(Field::eachXp).text(), QString());
 }
 
 // clang-format off
@@ -265,14 +265,14 @@ void MainWindowTest::calculatesThroughTheWidgets() {
     start(locale);
     typeAndCalculate(cr, level, size);
 
-    QTEST(box(Field::partyTotal).text(), "total");
-    QTEST(box(Field::partyEach).text(), "each");
+    QTEST(box(Field::totalXp).text(), "total");
+    QTEST(box(Field::eachXp).text(), "each");
     // Results show from their first digit, however long they are.
-    QCOMPARE(box(Field::partyTotal).cursorPosition(), 0);
-    QCOMPARE(box(Field::partyEach).cursorPosition(), 0);
+    QCOMPARE(box(Field::totalXp).cursorPosition(), 0);
+    QCOMPARE(box(Field::eachXp).cursorPosition(), 0);
     // The inputs keep the user's own digits.
-    QCOMPARE(box(Field::partyCr).text(), cr.isEmpty() ? "0" : cr);
-    QCOMPARE(box(Field::partyLvl).text(), level.isEmpty() ? "0" : level);
+    QCOMPARE(box(Field::challengeRating).text(), cr.isEmpty() ? "0" : cr);
+    QCOMPARE(box(Field::averageLevel).text(), level.isEmpty() ? "0" : level);
     QCOMPARE(box(Field::partySize).text(), size.isEmpty() ? "1" : size);
     QVERIFY(reported.isEmpty());
 }
@@ -362,12 +362,12 @@ void MainWindowTest::reportsBadInput() {
     QFETCH(QString, badField);
     QFETCH(QString, messageNames);
     start(locale);
-    box(Field::partyEach).setText("earlier");
+    box(Field::eachXp).setText("earlier");
     if (typed) {
         typeAndCalculate(cr, level, size);
     } else {
-        box(Field::partyCr).setText(cr);
-        box(Field::partyLvl).setText(level);
+        box(Field::challengeRating).setText(cr);
+        box(Field::averageLevel).setText(level);
         box(Field::partySize).setText(size);
         QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
     }
@@ -379,11 +379,11 @@ void MainWindowTest::reportsBadInput() {
     QCOMPARE(focused->objectName(), badField);
     QCOMPARE(focused->selectedText(), focused->text());
     // Nothing the user typed is lost, and the share keeps what it held.
-    QCOMPARE(box(Field::partyCr).text(), cr);
-    QCOMPARE(box(Field::partyLvl).text(), level);
+    QCOMPARE(box(Field::challengeRating).text(), cr);
+    QCOMPARE(box(Field::averageLevel).text(), level);
     QCOMPARE(box(Field::partySize).text(), size);
-    QTEST(box(Field::partyTotal).text(), "total");
-    QCOMPARE(box(Field::partyEach).text(), QString("earlier"));
+    QTEST(box(Field::totalXp).text(), "total");
+    QCOMPARE(box(Field::eachXp).text(), QString("earlier"));
 }
 
 // clang-format off
@@ -404,8 +404,8 @@ void MainWindowTest::showsTheMessageInAMessageBox() {
     QFETCH(QString, size);
     QFETCH(QString, badField);
     start("C", Reporter::messageBox);
-    type(Field::partyCr, cr);
-    type(Field::partyLvl, "4");
+    type(Field::challengeRating, cr);
+    type(Field::averageLevel, "4");
     type(Field::partySize, size);
 
     struct Shown {
@@ -482,11 +482,11 @@ void MainWindowTest::saysWhenTheShareWasNotChanged() {
     QFETCH(QString, size);
     QFETCH(QString, each);
     QFETCH(bool, saysSo);
-    box(Field::partyEach).setText(each);
+    box(Field::eachXp).setText(each);
     typeAndCalculate("4", "4", size);
 
-    QCOMPARE(box(Field::partyTotal).text(), QString("1200"));
-    QCOMPARE(box(Field::partyEach).text(), each);
+    QCOMPARE(box(Field::totalXp).text(), QString("1200"));
+    QCOMPARE(box(Field::eachXp).text(), each);
     QCOMPARE(reported.size(), 1);
     const QString sentence = " XP Earned (Each) was not changed.";
     QVERIFY2(reported.first().endsWith(sentence) == saysSo, qPrintable(reported.first()));
@@ -628,8 +628,8 @@ void MainWindowTest::undoTakesBackThePasteAlone() {
     QFETCH(bool, emptiedFirst);
     if (const QString missing = missingWayIn(arrival); !missing.isEmpty())
         QSKIP(qPrintable(missing));
-    QLineEdit& cr = box(Field::partyCr);
-    type(Field::partyCr, "12");
+    QLineEdit& cr = box(Field::challengeRating);
+    type(Field::challengeRating, "12");
     QStringList steps{"12", ""}; // the texts that undo goes back to, last first
     if (emptiedFirst) {
         QTest::keyClick(&cr, Qt::Key_A, Qt::ControlModifier);
@@ -640,7 +640,7 @@ void MainWindowTest::undoTakesBackThePasteAlone() {
     if (QTest::currentTestFailed())
         return;
     steps.prepend(cr.text());
-    type(Field::partyCr, "4");
+    type(Field::challengeRating, "4");
     QCOMPARE(cr.text(), emptiedFirst ? QString("34") : QString("1234"));
 
     QStringList undone;
@@ -674,8 +674,8 @@ void MainWindowTest::undoGivesBackTheSelectionAsItWasMade() {
     QFETCH(int, cursor);
     if (const QString missing = missingWayIn(arrival); !missing.isEmpty())
         QSKIP(qPrintable(missing));
-    QLineEdit& cr = box(Field::partyCr);
-    type(Field::partyCr, "1234");
+    QLineEdit& cr = box(Field::challengeRating);
+    type(Field::challengeRating, "1234");
     cr.setCursorPosition(key == Qt::Key_Right ? 1 : 3);
     QTest::keyClick(&cr, Qt::Key(key), Qt::ShiftModifier);
     QTest::keyClick(&cr, Qt::Key(key), Qt::ShiftModifier);
@@ -734,7 +734,7 @@ void MainWindowTest::middleClickOnTheSelectionPastesOverIt() {
     QFETCH(QString, selection);
     if (!QApplication::clipboard()->supportsSelection())
         QSKIP("This platform has no selection to paste with the middle button.");
-    QLineEdit& cr = box(Field::partyCr);
+    QLineEdit& cr = box(Field::challengeRating);
     const qsizetype start = before.indexOf('[');
     const qsizetype end = before.indexOf(']') - 1;
     cr.setText(before.remove('[').remove(']'));
@@ -759,8 +759,8 @@ void MainWindowTest::middleClickPastesAnotherProgramsTextOverABadInput() {
         QSKIP("This platform has no selection to paste with the middle button.");
     if (!another_program::available())
         QSKIP("xclip is not installed");
-    QLineEdit& cr = box(Field::partyCr);
-    type(Field::partyCr, "four");
+    QLineEdit& cr = box(Field::challengeRating);
+    type(Field::challengeRating, "four");
     const QPoint onFour = pointBefore(cr, 2);
     typeAndCalculate("", "4", "4");
     QCOMPARE(reported.size(), 1);
@@ -772,15 +772,16 @@ void MainWindowTest::middleClickPastesAnotherProgramsTextOverABadInput() {
     QCOMPARE(cr.text(), QString("5"));
     QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
     QCOMPARE(reported.size(), 1);
-    QCOMPARE(box(Field::partyTotal).text(), QString("1800"));
-    QCOMPARE(box(Field::partyEach).text(), QString("450"));
+    QCOMPARE(box(Field::totalXp).text(), QString("1800"));
+    QCOMPARE(box(Field::eachXp).text(), QString("450"));
 }
 
 // Three cells copied from a spreadsheet, one after the other, each with its line break; the
 // first with the cell beside it.
 void MainWindowTest::pastedSpreadsheetCellsAreCalculated() {
-    const QList<std::pair<Field, const char*>> cells{
-        {Field::partyCr, "4\t5\r\n"}, {Field::partyLvl, "4\n"}, {Field::partySize, "3\r\n"}};
+    const QList<std::pair<Field, const char*>> cells{{Field::challengeRating, "4\t5\r\n"},
+                                                     {Field::averageLevel, "4\n"},
+                                                     {Field::partySize, "3\r\n"}};
     for (const auto& [field, cell] : cells) {
         QApplication::clipboard()->setText(cell);
         box(field).setFocus(Qt::TabFocusReason);
@@ -788,8 +789,8 @@ void MainWindowTest::pastedSpreadsheetCellsAreCalculated() {
     }
     QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
     QCOMPARE(reported, QStringList());
-    QCOMPARE(box(Field::partyTotal).text(), QString("1200"));
-    QCOMPARE(box(Field::partyEach).text(), QString("400"));
+    QCOMPARE(box(Field::totalXp).text(), QString("1200"));
+    QCOMPARE(box(Field::eachXp).text(), QString("400"));
 }
 
 // clang-format off
@@ -803,18 +804,18 @@ void MainWindowTest::unexpectedFailuresAreCaught_data() {
 void MainWindowTest::unexpectedFailuresAreCaught() {
     QFETCH(bool, standardException);
     window->setCalculateCommand([&](award::CalculatorFields& fields, std::string_view) {
-        fields.setText(Field::partyTotal, "written first");
+        fields.setText(Field::totalXp, "written first");
         if (standardException)
             throw std::bad_alloc();
         throw 42;
     });
-    type(Field::partyCr, "4");
+    type(Field::challengeRating, "4");
     QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
 
     QCOMPARE(reported, QStringList{"The XP could not be calculated. The fields keep what they "
                                    "hold; please try again."});
-    QCOMPARE(box(Field::partyCr).text(), QString("4"));
-    QCOMPARE(box(Field::partyTotal).text(), QString("written first")); // not rolled back
+    QCOMPARE(box(Field::challengeRating).text(), QString("4"));
+    QCOMPARE(box(Field::totalXp).text(), QString("written first")); // not rolled back
     QVERIFY(window->isVisible());
 }
 
@@ -859,14 +860,14 @@ void MainWindowTest::leavingABoxShowsItsFirstDigit() {
     QFETCH(int, reason);
     QFETCH(bool, reset);
     typeAndCalculate("6", "4", "7");
-    QLineEdit& each = box(Field::partyEach);
+    QLineEdit& each = box(Field::eachXp);
     QCOMPARE(each.text(), QString("342.857142857143"));
     // What the box shows after Calculate, unfocused: its first digits.
     const QImage atStart = each.grab().toImage();
 
     // The keyboard route through the window: into the share, to its end, the tail selected.
     QTest::keyClick(&button("cmdCalculate"), Qt::Key_Tab);
-    QTest::keyClick(&box(Field::partyTotal), Qt::Key_Tab);
+    QTest::keyClick(&box(Field::totalXp), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &each);
     QTest::keyClick(&each, Qt::Key_End);
     for (int i = 0; i < 6; ++i)
@@ -886,17 +887,17 @@ void MainWindowTest::leavingABoxShowsItsFirstDigit() {
         break;
     case Leave::backtab:
         QTest::keyClick(&each, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), &box(Field::partyTotal));
+        QCOMPARE(QApplication::focusWidget(), &box(Field::totalXp));
         break;
     case Leave::click:
-        QTest::mouseClick(&box(Field::partyCr), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), &box(Field::partyCr));
+        QTest::mouseClick(&box(Field::challengeRating), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), &box(Field::challengeRating));
         break;
     case Leave::shortcut:
         box(Field::partySize).setFocus(Qt::ShortcutFocusReason);
         break;
     case Leave::other:
-        box(Field::partyLvl).setFocus(Qt::OtherFocusReason);
+        box(Field::averageLevel).setFocus(Qt::OtherFocusReason);
         break;
     case Leave::contextMenu:
         menu.reset(each.createStandardContextMenu());
@@ -934,14 +935,14 @@ void MainWindowTest::leavingABoxShowsItsFirstDigit() {
 }
 
 void MainWindowTest::outputBoxesAreEditable() {
-    type(Field::partyTotal, "notes");
-    type(Field::partyEach, "more");
-    QCOMPARE(box(Field::partyTotal).text(), QString("notes"));
-    QCOMPARE(box(Field::partyEach).text(), QString("more"));
+    type(Field::totalXp, "notes");
+    type(Field::eachXp, "more");
+    QCOMPARE(box(Field::totalXp).text(), QString("notes"));
+    QCOMPARE(box(Field::eachXp).text(), QString("more"));
     QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
-    QCOMPARE(box(Field::partyTotal).text(), QString("300"));
-    QCOMPARE(box(Field::partyEach).text(), QString("300"));
-    QVERIFY(box(Field::partyTotal).maxLength() > 1'000'000);
+    QCOMPARE(box(Field::totalXp).text(), QString("300"));
+    QCOMPARE(box(Field::eachXp).text(), QString("300"));
+    QVERIFY(box(Field::totalXp).maxLength() > 1'000'000);
 }
 
 void MainWindowTest::captionsFitTheirBoxes() {
@@ -983,7 +984,7 @@ void MainWindowTest::staysReadableUnderADarkScheme() {
         dark.setColor(role, QColor(239, 240, 241));
     QApplication::setPalette(dark);
     start("C");
-    type(Field::partyCr, "4");
+    type(Field::challengeRating, "4");
 
     // The rule is drawn dark: look at the device pixels under its middle.
     const QImage shot = window->grab().toImage();
@@ -997,8 +998,10 @@ void MainWindowTest::staysReadableUnderADarkScheme() {
         darkest = std::min(darkest, relativeLuminance(shot.pixelColor(device.left(), y)));
     QVERIFY(darkest < 0.05);
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        QCOMPARE(box(Field::partyCr).palette().color(group, QPalette::Base), QColor(242, 226, 193));
-        QCOMPARE(box(Field::partyCr).palette().color(group, QPalette::Text), QColor(0, 0, 0));
+        QCOMPARE(box(Field::challengeRating).palette().color(group, QPalette::Base),
+                 QColor(242, 226, 193));
+        QCOMPARE(box(Field::challengeRating).palette().color(group, QPalette::Text),
+                 QColor(0, 0, 0));
     }
     for (auto* label : window->findChildren<QLabel*>())
         QVERIFY(relativeLuminance(label->palette().color(QPalette::WindowText)) < 0.1);
@@ -1008,7 +1011,7 @@ void MainWindowTest::staysReadableUnderADarkScheme() {
 
 void MainWindowTest::messagesAndTooltipsShowTheControlsFamily() {
     // They have no font of the windows' own: they take the application's.
-    const QString family = box(Field::partyCr).font().family();
+    const QString family = box(Field::challengeRating).font().family();
     QCOMPARE(QApplication::font("QMessageBox").family(), family);
     QCOMPARE(QToolTip::font().family(), family);
 }

@@ -33,11 +33,11 @@ void StressTest::manyCalculationsAndAboutWindows() {
     auto* calculate = window->findChild<QPushButton*>("cmdCalculate");
     int calculated = 0;
     for (int i = 0; i < 10'000; ++i) {
-        for (Field field : {Field::partyCr, Field::partyLvl, Field::partySize})
+        for (Field field : {Field::challengeRating, Field::averageLevel, Field::partySize})
             window->textBox(field).setText(pool[random.bounded(pool.size())]);
         calculate->click();
-        calculated += window->textBox(Field::partyEach).text().isEmpty() ? 0 : 1;
-        window->textBox(Field::partyEach).clear();
+        calculated += window->textBox(Field::eachXp).text().isEmpty() ? 0 : 1;
+        window->textBox(Field::eachXp).clear();
     }
     QVERIFY(calculated > 1000);
     QVERIFY(reports > 1000);

@@ -17,8 +17,8 @@ using award::Field;
 
 namespace {
 
-constexpr std::array<Field, 5> textBoxes{Field::partyCr, Field::partyLvl, Field::partySize,
-                                         Field::partyTotal, Field::partyEach};
+constexpr std::array<Field, 5> textBoxes{Field::challengeRating, Field::averageLevel,
+                                         Field::partySize, Field::totalXp, Field::eachXp};
 
 // What the user sees of a window: its client area in device pixels.
 QImage shot(QWidget& window) {

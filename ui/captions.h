@@ -8,6 +8,6 @@ namespace caption {
 inline constexpr char challengeRating[] = "CR";
 inline constexpr char averageLevel[] = "Avg. Party Level";
 inline constexpr char partySize[] = "Party Size";
-inline constexpr char partyTotal[] = "XP Earned (Total)";
-inline constexpr char partyEach[] = "XP Earned (Each)";
+inline constexpr char totalXp[] = "XP Earned (Total)";
+inline constexpr char eachXp[] = "XP Earned (Each)";
 } // namespace caption

@@ -16,7 +16,7 @@ InputErrorReport reportFor(InputErrorCause cause, const QString& decimalSeparato
     const QString cr = QString::fromUtf8(caption::challengeRating);
     const QString level = QString::fromUtf8(caption::averageLevel);
     const QString size = QString::fromUtf8(caption::partySize);
-    const QString each = QString::fromUtf8(caption::partyEach);
+    const QString each = QString::fromUtf8(caption::eachXp);
     // The size failed after the total was written: the share box keeps its text, which
     // would otherwise read as the share of the new total.
     const auto totalShown = [&](const QString& complaint) {
@@ -29,19 +29,19 @@ InputErrorReport reportFor(InputErrorCause cause, const QString& decimalSeparato
 
     switch (cause) {
     case InputErrorCause::challengeRatingNotANumber:
-        return {Field::partyCr,
+        return {Field::challengeRating,
                 QStringLiteral("\"%1\" must be a number, such as 4 or %2.").arg(cr, example(0, 5))};
     case InputErrorCause::averageLevelNotANumber:
         return {
-            Field::partyLvl,
+            Field::averageLevel,
             QStringLiteral("\"%1\" must be a number, such as 4 or %2.").arg(level, example(2, 5))};
     case InputErrorCause::partySizeNotANumber:
         return totalShown(QStringLiteral("\"%1\" must be a number, such as 4.").arg(size));
     case InputErrorCause::challengeRatingTooLarge:
-        return {Field::partyCr,
+        return {Field::challengeRating,
                 QStringLiteral("\"%1\" is too large; enter a smaller number.").arg(cr)};
     case InputErrorCause::averageLevelTooLarge:
-        return {Field::partyLvl,
+        return {Field::averageLevel,
                 QStringLiteral("\"%1\" is too large; enter a smaller number.").arg(level)};
     case InputErrorCause::partySizeTooLarge:
         return totalShown(QStringLiteral("\"%1\" is too large.").arg(size));
@@ -49,12 +49,12 @@ InputErrorReport reportFor(InputErrorCause cause, const QString& decimalSeparato
         return totalShown(QStringLiteral("\"%1\" can't be 0.").arg(size));
     case InputErrorCause::awardTooLarge:
         return {
-            Field::partyLvl,
+            Field::averageLevel,
             QStringLiteral("\"%1\" and \"%2\" are too large to work out an award.").arg(cr, level)};
     case InputErrorCause::shareTooLarge:
         return totalShown(QStringLiteral("\"%1\" is too close to 0.").arg(size));
     }
-    return {Field::partyCr, unexpectedFailureMessage()};
+    return {Field::challengeRating, unexpectedFailureMessage()};
 }
 
 QString unexpectedFailureMessage() {

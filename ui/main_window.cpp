@@ -67,12 +67,12 @@ TextBoxes makeTextBoxes(QWidget& canvas, const QFont& font) {
         QRect place;
     };
     const std::array<Entry, 5> entries{{
-        {Field::partyCr, "txtPartycr", "Enter Encounter's CR", twips(120, 360, 375, 285)},
-        {Field::partyLvl, "txtPartylvl", "Enter the Party's Average Level",
+        {Field::challengeRating, "txtPartycr", "Enter Encounter's CR", twips(120, 360, 375, 285)},
+        {Field::averageLevel, "txtPartylvl", "Enter the Party's Average Level",
          twips(120, 720, 375, 285)},
         {Field::partySize, "txtPartysize", "Enter The Party's Size", twips(120, 1080, 375, 285)},
-        {Field::partyTotal, "txtPartytotal", "The Total XP Earned", twips(120, 1680, 615, 285)},
-        {Field::partyEach, "txtPartyeach", "The XP Earned for Each Party Member",
+        {Field::totalXp, "txtPartytotal", "The Total XP Earned", twips(120, 1680, 615, 285)},
+        {Field::eachXp, "txtPartyeach", "The XP Earned for Each Party Member",
          twips(120, 2040, 615, 285)},
     }};
     TextBoxes boxes{};
@@ -125,11 +125,11 @@ void makeCaptions(QWidget& canvas, const QFont& bold, const TextBoxes& boxes) {
     // The names are the window's own: lblPartytotal captions the share per member and lbl
     // the total, whatever their names suggest.
     const std::array<Entry, 5> entries{{
-        {"lblCr", caption::challengeRating, twips(600, 360, 255, 285), Field::partyCr},
-        {"lblPl", caption::averageLevel, twips(600, 720, 1455, 285), Field::partyLvl},
+        {"lblCr", caption::challengeRating, twips(600, 360, 255, 285), Field::challengeRating},
+        {"lblPl", caption::averageLevel, twips(600, 720, 1455, 285), Field::averageLevel},
         {"lblPartysize", caption::partySize, twips(600, 1080, 975, 285), Field::partySize},
-        {"lblPartytotal", caption::partyEach, twips(840, 2040, 1575, 285), Field::partyEach},
-        {"lbl", caption::partyTotal, twips(840, 1680, 1575, 285), Field::partyTotal},
+        {"lblPartytotal", caption::eachXp, twips(840, 2040, 1575, 285), Field::eachXp},
+        {"lbl", caption::totalXp, twips(840, 1680, 1575, 285), Field::totalXp},
     }};
     for (const Entry& entry : entries) {
         auto* label = new QLabel(entry.text, &canvas);
@@ -155,9 +155,13 @@ void makeRule(QWidget& canvas) {
 
 void orderTabs(const TextBoxes& boxes, const Buttons& buttons) {
     const auto box = [&](Field field) { return boxes[index(field)]; };
-    const std::array<QWidget*, 7> order{
-        box(Field::partyCr),    box(Field::partyLvl),  box(Field::partySize), buttons.calculate,
-        box(Field::partyTotal), box(Field::partyEach), buttons.about};
+    const std::array<QWidget*, 7> order{box(Field::challengeRating),
+                                        box(Field::averageLevel),
+                                        box(Field::partySize),
+                                        buttons.calculate,
+                                        box(Field::totalXp),
+                                        box(Field::eachXp),
+                                        buttons.about};
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -206,7 +210,7 @@ QLineEdit& MainWindow::textBox(Field field) const {
 void MainWindow::showAtStart() {
     appearance::centreOnScreen(*this);
     show();
-    textBox(Field::partyCr).setFocus(Qt::OtherFocusReason);
+    textBox(Field::challengeRating).setFocus(Qt::OtherFocusReason);
     // Decoded while the window manager maps the window, not after it is exposed, so that
     // the first paint comes sooner.
     appearance::parchment(size());
@@ -222,7 +226,7 @@ void MainWindow::cmdCalculateClicked() {
     } catch (const award::InputError& error) {
         // The user is told which field to mend.
         const InputErrorReport report =
-            reportFor(error.cause(), separator, !textBox(Field::partyEach).text().isEmpty());
+            reportFor(error.cause(), separator, !textBox(Field::eachXp).text().isEmpty());
         reportError_(*this, report.message);
         QLineEdit& box = textBox(report.field);
         box.setFocus(Qt::OtherFocusReason);
