@@ -83,15 +83,31 @@ click_at() { # window x y: the pointer moved there, then a click once the pointe
     # the window and the program has handled the move (a click that comes before the program
     # has seen the pointer enter can be lost), then once the program has handled the click
     xdotool mousemove --window "$1" "$2" "$3"
-    wait_until 3 pointer_over "$1"
+    wait_until "$(seconds_left)" pointer_over "$1" || return 1
     handled "$1"
     xdotool click 1
     handled "$1"
 }
+# How long a wait on the window manager may last: what is left of the test's time, less 5
+# seconds to report what it saw; run-test.sh ends the test 5 seconds before CTest's timeout
+# (TOLVARK_TEST_SECONDS). A minute where no timeout is set (tests/installed-test).
+seconds_left() {
+    local total=${TOLVARK_TEST_SECONDS:-0}
+    if ((total > 20)); then
+        echo $((total - 10 - SECONDS))
+    else
+        echo 60
+    fi
+}
 click_about() { # "About Tolvark..." lies at (64, 160) and is 113 x 17 pixels; needs $main.
-    handled "$main"
-    click_at "$main" 120 168
-    window_appears "About Tolvark..." 5
+    # The About window, or nothing. Once the click is handled the program has made the window
+    # (without it, the click did not open one); showing it is the window manager's part, which
+    # on a loaded machine is waited for as long as the test may run.
+    handled "$main" && click_at "$main" 120 168 || return 1
+    if [ -n "${round_trip:-}" ]; then
+        xdotool search --name '^About Tolvark\.\.\.$' >/dev/null 2>&1 || return 1
+    fi
+    window_appears "About Tolvark..." "$(seconds_left)"
     window_named "About Tolvark..."
 }
 stop_unless_open() { # the About window, or nothing when it did not open
