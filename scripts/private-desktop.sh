@@ -9,6 +9,17 @@
 # waited for until it is ready or has died, and its log is shown when it did not start.
 start_up_seconds=30
 
+# Every X client the harness runs has a bound: one left waiting (xwininfo -id 0 waits for a
+# click to pick a window) fails its step instead of holding the test until CTest kills it.
+# In the foreground, so that a signal to the test's process group reaches the client too.
+x_client_seconds=60
+bounded() { timeout --foreground "$x_client_seconds" "$@"; }
+xprop() { bounded xprop "$@"; }
+xwininfo() { bounded xwininfo "$@"; }
+xdotool() { bounded xdotool "$@"; }
+wmctrl() { bounded wmctrl "$@"; }
+xwd() { bounded xwd "$@"; }
+
 await_server() { # name, pid, readiness test (a command line for eval), logs...
     local name=$1 pid=$2 ready=$3
     shift 3
@@ -75,7 +86,7 @@ start_private_desktop() { # work folder: a 1024 x 768 X server with openbox
     local work=$1 holder manager
     start_private_x_server "$work" 1024x768 || return 1
     # What it prints comes once the server has answered; a failure goes to stderr alone.
-    xprop -root -spy _NET_SUPPORTING_WM_CHECK >"$work/holder.log" 2>"$work/holder.err" &
+    command xprop -root -spy _NET_SUPPORTING_WM_CHECK >"$work/holder.log" 2>"$work/holder.err" &
     holder=$!
     pids+=("$holder")
     await_server "the X server's first client" "$holder" 'test -s "$work/holder.log"' \

@@ -5,6 +5,7 @@
 # input reaches the program as from any seat. Where the windows lie comes from weston's
 # scene graph. Needs tests/checks.sh, scripts/private-desktop.sh and private-weston.sh.
 
+shows_weston_output() { xwininfo -root -tree 2>/dev/null | grep -q '"Weston Compositor'; }
 # Starts both and sets $output, weston's output window. The X screen is wider than weston's
 # output, so that the pointer can leave weston's window (see point_at).
 start_weston_in_x() { # work folder
@@ -12,7 +13,7 @@ start_weston_in_x() { # work folder
     start_private_weston "$1" --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
         --debug || return 1
     # weston names its output window with _NET_WM_NAME alone, which xdotool does not search.
-    wait_until "$start_up_seconds" sh -c "xwininfo -root -tree 2>/dev/null | grep -q '\"Weston Compositor'" ||
+    wait_until "$start_up_seconds" shows_weston_output ||
         { echo "weston's output window did not appear"; cat "$1/weston.log" "$1/weston.out"; return 1; }
     output=$(xwininfo -root -tree 2>/dev/null | awk '/"Weston Compositor/ {print $1; exit}')
 }
