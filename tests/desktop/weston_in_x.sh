@@ -46,13 +46,16 @@ app_id_is() { # title, app_id: the window's, as weston's scene graph names it
 # on the right and at the bottom as on the left: where the program takes the title bar's
 # buttons out of the window's input region, Qt 6.4 makes that region opaque, decoration and
 # all.
-locate() { # title
-    read -r left top right bottom inner_left inner_top inner_right inner_bottom < <(surface_of "$1")
+locate() { # title; fails where weston shows no such window
+    local place
+    left='' top='' right='' bottom='' inner_left='' inner_top='' inner_right='' inner_bottom=''
+    place=$(surface_of "$1") && [ -n "$place" ] || return 1
+    read -r left top right bottom inner_left inner_top inner_right inner_bottom <<<"$place"
     inner_right=$((right - (inner_left - left)))
     inner_bottom=$((bottom - (inner_left - left)))
 }
 client() { # title, x, y: a point of the window's client area, in weston's output
-    locate "$1"
+    locate "$1" || return 1
     echo $((inner_left + $2)) $((inner_top + $3))
 }
 # weston follows the X pointer by its moves, which can leave it off by some pixels after a
