@@ -31,6 +31,8 @@ compiles=$(grep -cE '^\[[0-9]+/[0-9]+\] [^ ]*c\+\+ .* -c ' "$work/build.log" || 
 flagged=$(grep -E '^\[[0-9]+/[0-9]+\] [^ ]*c\+\+ .* -c ' "$work/build.log" |
     grep -c -- ' -DTOLVARK_DISTRIBUTION_CXXFLAGS ' || true)
 check "every one of the $compiles compiles took CXXFLAGS" test "$compiles" -gt 0 -a "$flagged" -eq "$compiles"
-check "the program's link took LDFLAGS" \
-    eval 'nm "$work/root/usr/bin/$program" | grep -q " tolvark_distribution_ldflags$"'
+# nm's list read whole: a grep that stopped at the first match would end nm early, whose
+# SIGPIPE fails the pipeline now and then.
+symbols=$(nm "$work/root/usr/bin/$program") || true
+check "the program's link took LDFLAGS" grep -q " tolvark_distribution_ldflags$" <<<"$symbols"
 finish_checks
