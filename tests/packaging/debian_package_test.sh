@@ -68,7 +68,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 check "depends on Qt 6 Widgets, found from the binary" grep -q 'libqt6widgets6' <<<"$depends"
 check "depends on Qt 6 Gui, which holds the X11 platform plugin" grep -q 'libqt6gui6' <<<"$depends"
-check "depends on the metric-compatible fonts" grep -q 'fonts-liberation' <<<"$depends"
+# Either font will do, and neither is left out: the relation exactly, among the others.
+check "depends on the metric-compatible fonts, either of them" \
+    grep -qx 'fonts-liberation | fonts-liberation2' < <(sed 's/, /\n/g' <<<"$depends")
 check "depends on nothing it does not need (qt6-qpa-plugins: VNC and touch plugins)" \
     eval '! grep -q "qt6-qpa-plugins" <<<"$depends"'
 recommends=$(dpkg-deb -f "$deb" Recommends)
