@@ -84,12 +84,21 @@ pointer_over() { # window
     under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
     frame=$(frame_of "$1") && [ -n "$under" ] && [ "$((under))" -eq "$frame" ]
 }
+# The pointer moved to a point of the window, and lying there and over the window: a window
+# that openbox still moves into place as the pointer is moved leaves the pointer beside the
+# point, so it is moved again until it lies there.
+move_over() { # window x y
+    local x y w h location
+    xdotool mousemove --window "$1" "$2" "$3" || return 1
+    read -r x y w h < <(geometry "$1")
+    location=$(xdotool getmouselocation 2>/dev/null)
+    [ -n "$h" ] && [[ $location == "x:$((x + $2)) y:$((y + $3)) "* ]] && pointer_over "$1"
+}
 click_at() { # window x y: the pointer moved there, then a click once the pointer lies over
     # the window and the program has handled the move (a click that comes before the program
     # has seen the pointer enter can be lost), then once the program has handled the click
     is_window "$1" || return 1
-    xdotool mousemove --window "$1" "$2" "$3"
-    wait_until "$(seconds_left)" pointer_over "$1" || return 1
+    wait_until "$(seconds_left)" move_over "$1" "$2" "$3" || return 1
     handled "$1"
     xdotool click 1
     handled "$1"
