@@ -82,7 +82,12 @@ optional='^(libxcursor1|libxrender1)$'
 
 mapped_from_packages() { # pid, session name: one check that every mapped file is accounted for
     local pid=$1 name=$2 path from strays=0 unowned=()
-    awk '$6 ~ /^\// {print $6}' "/proc/$pid/maps" | LC_ALL=C sort -u >"$work/$name.maps"
+    # A check that read no maps has seen nothing: a program that is not running fails it.
+    if ! awk '$6 ~ /^\// {print $6}' "/proc/$pid/maps" >"$work/$name.all" ||
+        ! LC_ALL=C sort -u "$work/$name.all" >"$work/$name.maps" || [ ! -s "$work/$name.maps" ]; then
+        echo "       : what process $pid maps cannot be read: it is not running"
+        return 1
+    fi
     while read -r path; do
         if from=$(owner "$path"); then
             if [[ $from =~ $optional ]]; then
