@@ -45,7 +45,7 @@ done
 files_under "$work/root" >"$work/packaged"
 check "the package holds upstream's files and its own Debian files, nothing else" \
     cmp -s "$work/expected" "$work/packaged"
-diff "$work/expected" "$work/packaged" | sed -n 's/^[<>]/       :&/p'
+{ diff "$work/expected" "$work/packaged" || true; } | sed -n 's/^[<>]/       :&/p'
 check "installed desktop entry is valid" desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
 entry_says_it() { # what the entry's own test says, shown beneath
     local status=0

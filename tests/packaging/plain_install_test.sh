@@ -24,7 +24,7 @@ DESTDIR="$work/root" cmake --install "$build" >"$work/install.log" 2>&1 ||
 upstream_files "$program" "$id" >"$work/expected"
 files_under "$work/root" >"$work/installed"
 check "the install holds upstream's files, and only those" cmp -s "$work/expected" "$work/installed"
-diff "$work/expected" "$work/installed" | sed -n 's/^[<>]/       :&/p'
+{ diff "$work/expected" "$work/installed" || true; } | sed -n 's/^[<>]/       :&/p'
 check "no Debian changelog, copyright or lintian overrides" \
     eval '! grep -E "^usr/share/(doc|lintian)/" "$work/installed"'
 compiles=$(grep -cE '^\[[0-9]+/[0-9]+\] [^ ]*c\+\+ .* -c ' "$work/build.log" || true)
