@@ -46,6 +46,8 @@ files_under "$work/root" >"$work/packaged"
 check "the package holds upstream's files and its own Debian files, nothing else" \
     cmp -s "$work/expected" "$work/packaged"
 { diff "$work/expected" "$work/packaged" || true; } | sed -n 's/^[<>]/       :&/p'
+check "the AppStream record agrees with the packaged files" \
+    appstreamcli validate-tree --no-net "$work/root"
 check "installed desktop entry is valid" desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
 entry_says_it() { # what the entry's own test says, shown beneath
     local status=0

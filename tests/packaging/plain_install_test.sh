@@ -25,6 +25,10 @@ upstream_files "$program" "$id" >"$work/expected"
 files_under "$work/root" >"$work/installed"
 check "the install holds upstream's files, and only those" cmp -s "$work/expected" "$work/installed"
 { diff "$work/expected" "$work/installed" || true; } | sed -n 's/^[<>]/       :&/p'
+# The record as installed beside the rest: its <launchable> names a desktop entry the
+# install holds, its icon is there.
+check "the AppStream record agrees with the installed files" \
+    appstreamcli validate-tree --no-net "$work/root"
 check "no Debian changelog, copyright or lintian overrides" \
     eval '! grep -E "^usr/share/(doc|lintian)/" "$work/installed"'
 compiles=$(grep -cE '^\[[0-9]+/[0-9]+\] [^ ]*c\+\+ .* -c ' "$work/build.log" || true)
