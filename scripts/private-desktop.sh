@@ -3,11 +3,23 @@
 # Sourced by the desktop tests and the start-up benchmark: a private X server on a free
 # display with the openbox window manager, so that nothing of the user's desktop is touched.
 # Needs scripts/work-folder.sh, whose `pids` and `groups` the servers join, and whose
-# folder for sockets is the desktop's runtime folder; the work folder is $1.
+# folder for sockets is the desktop's runtime folder; the work folder is $1. Needs Xvfb,
+# openbox, and xprop and xmessage (x11-utils).
 
 # Start-up under a loaded machine can take many times its usual second; each server is
 # waited for until it is ready or has died, and its log is shown when it did not start.
 start_up_seconds=30
+
+# Every X client the harness runs has a bound: one left waiting (xwininfo -id 0 waits for a
+# click to pick a window) fails its step instead of holding the test until CTest kills it.
+# In the foreground, so that a signal to the test's process group reaches the client too.
+x_client_seconds=60
+bounded() { timeout --foreground "$x_client_seconds" "$@"; }
+xprop() { bounded xprop "$@"; }
+xwininfo() { bounded xwininfo "$@"; }
+xdotool() { bounded xdotool "$@"; }
+wmctrl() { bounded wmctrl "$@"; }
+xwd() { bounded xwd "$@"; }
 
 await_server() { # name, pid, readiness test (a command line for eval), logs...
     local name=$1 pid=$2 ready=$3
@@ -66,16 +78,19 @@ openbox_manages_screen() {
     [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'
 }
 
+# Whether openbox lists any window as one it manages.
+manages_a_window() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '# 0x'; }
+
 # The server resets itself whenever its last client leaves, and closes in doing so a
 # connection it has accepted but whose set-up has not come yet. openbox, slow to start on a
 # loaded machine, could lose its connection so to the first look at the screen. A client
 # that stays connected until openbox manages the screen keeps the server from resetting;
 # its first answer says that the server accepts connections.
 start_private_desktop() { # work folder: a 1024 x 768 X server with openbox
-    local work=$1 holder manager
+    local work=$1 holder manager probe
     start_private_x_server "$work" 1024x768 || return 1
     # What it prints comes once the server has answered; a failure goes to stderr alone.
-    xprop -root -spy _NET_SUPPORTING_WM_CHECK >"$work/holder.log" 2>"$work/holder.err" &
+    command xprop -root -spy _NET_SUPPORTING_WM_CHECK >"$work/holder.log" 2>"$work/holder.err" &
     holder=$!
     pids+=("$holder")
     await_server "the X server's first client" "$holder" 'test -s "$work/holder.log"' \
@@ -86,6 +101,18 @@ start_private_desktop() { # work folder: a 1024 x 768 X server with openbox
     pids+=("$manager")
     await_server openbox "$manager" openbox_manages_screen "$work/openbox.log" "$work/xvfb.log" ||
         return 1
+    # A slow openbox names itself before it handles what comes: the first window mapped then
+    # stays unmanaged until some other event comes. A window of our own is mapped and waited
+    # for until openbox lists it, and taken away again before the caller's windows come.
+    xmessage -name tolvark-desktop-probe "the desktop's first window" >"$work/probe.log" 2>&1 &
+    probe=$!
+    pids+=("$probe")
+    await_server "openbox's first managed window" "$probe" manages_a_window "$work/probe.log" \
+        "$work/openbox.log" || return 1
+    kill "$probe"
+    wait_for "$probe" || true
+    wait_until "$start_up_seconds" eval '! manages_a_window' ||
+        { echo "openbox still lists the desktop's first window, taken away" >&2; return 1; }
     kill "$holder"
     # Its status is the signal's; a caller under set -e must not stop for it.
     wait_for "$holder" || true

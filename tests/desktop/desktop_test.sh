@@ -34,7 +34,8 @@ window_appears "XP Calculator" 10 ||
 main=$(window_named "XP Calculator")
 
 check "calculator: 184 x 184 and centred" centred "$main" 184 184
-check "calculator: cannot be resized" sh -c "xprop -id $main WM_NORMAL_HINTS | grep -q 'maximum size: 184 by 184'"
+check "calculator: cannot be resized" \
+    eval 'prop "$main" WM_NORMAL_HINTS | grep -q "maximum size: 184 by 184"'
 check "calculator: cannot be maximized" eval '! allows "$main" MAXIMIZE'
 check "calculator: can be minimized" allows "$main" MINIMIZE
 check "calculator: has a taskbar entry" eval '! has_state "$main" SKIP_TASKBAR'

@@ -57,6 +57,7 @@ picture_boxes() { # the pictures of both boxes, in total.rgb and each.rgb; fails
     picture
     read -r tx ty < <(client "XP Calculator" 11 115)
     read -r ex ey < <(client "XP Calculator" 11 139)
+    [ -n "$tx" ] && [ -n "$ex" ] || return 1
     crop "$tx" "$ty" 35 13 >"$work/total.rgb"
     crop "$ex" "$ey" 35 13 >"$work/each.rgb"
     [ "$(stat -c %s "$work/total.rgb")" -eq $size ] && [ "$(stat -c %s "$work/each.rgb")" -eq $size ]
@@ -72,7 +73,7 @@ keys Tab Tab # the focus leaves the button for the share box, 450
 check "calculator: the total (1800) differs from the share (450)" wait_until 5 boxes_differ
 keys ctrl+a 1 8 0 0 Tab # the share box now reads 1800 too; the focus moves to "About Tolvark..."
 check "calculator: Calculate XP wrote a total of 1800" wait_until 3 boxes_alike
-check "calculator: its maximize button did nothing" test "$(surface_of "XP Calculator")" = "$placed"
+check "calculator: its maximize button did nothing" test -n "$placed" -a "$(surface_of "XP Calculator")" = "$placed"
 
 keys space
 check "about: opens" wait_until 10 has_window "About Tolvark..."
@@ -87,10 +88,10 @@ check "about: names the desktop entry too" app_id_is "About Tolvark..." "$entry_
 # free part of the About window's title bar first.
 raise_about() {
     local al at ar bar y cl ct cr cb x
-    locate "About Tolvark..."
+    locate "About Tolvark..." || return 1
     al=$left at=$top ar=$right bar=$((inner_top - top))
     y=$((at + bar / 2))
-    locate "XP Calculator"
+    locate "XP Calculator" || return 1
     cl=$left ct=$top cr=$right cb=$bottom
     # Left of the title bar's buttons, three at most, each as wide as the bar at most.
     for ((x = al + bar / 2; x < ar - 3 * bar; x += 10)); do
@@ -118,6 +119,7 @@ address_picture() { # the address label's pixels (8, 104; 153 x 17) in About, in
     local x y
     picture
     read -r x y < <(client "About Tolvark..." 8 104)
+    [ -n "$y" ] || return 1
     crop "$x" "$y" 153 17 >"$1"
     [ "$(stat -c %s "$1")" -eq $((153 * 17 * 4)) ]
 }
@@ -125,6 +127,7 @@ selects_address() {
     local x y
     address_picture "$work/address-before.rgb"
     read -r x y < <(client "About Tolvark..." 30 112)
+    [ -n "$y" ] || return 1
     point_at "$x" "$y"
     xdotool click --repeat 2 --delay 80 1
     wait_until 5 eval 'address_picture "$work/address-after.rgb" &&
@@ -134,12 +137,20 @@ check "about: a double-click on the address selects some of it" selects_address
 check "about: still shown after a click on its minimize button" has_window "About Tolvark..."
 check "calculator: refuses to close while About is open" has_window "XP Calculator"
 check "program: still running after the refused close" kill -0 "$app"
+# A window closes only where it was there to close, and the program ends only where it ran.
+open_before=no
+has_window "About Tolvark..." && open_before=yes
 click_close "About Tolvark..."
-check "about: closes" wait_until 10 eval '! has_window "About Tolvark..."'
+about_gone() { ! has_window "About Tolvark..."; }
+check "about: closes" eval 'test $open_before = yes && wait_until 10 about_gone'
 check "calculator: kept its texts" boxes_alike
 
+running_before=no
+kill -0 "$app" 2>/dev/null && has_window "XP Calculator" && running_before=yes
 click_close "XP Calculator"
-check "program: closing the calculator ends it" wait_until 10 eval '! kill -0 "$app" 2>/dev/null'
+program_ended() { ! kill -0 "$app" 2>/dev/null; }
+check "program: closing the calculator ends it" \
+    eval 'test $running_before = yes && wait_until 10 program_ended'
 if kill -0 "$app" 2>/dev/null; then
     echo "still running; its windows and what it waits in:"
     scene_graph | grep -o "top-level window '[^']*'"
@@ -148,7 +159,8 @@ if kill -0 "$app" 2>/dev/null; then
     kill "$app"
 fi
 wait_for "$app"
-check "program: exits cleanly" test "$?" -eq 0
+status=$?
+check "program: exits cleanly" test $running_before = yes -a "$status" -eq 0
 
 if [ "$failures" -ne 0 ]; then
     echo "program output:"

@@ -39,7 +39,8 @@ echo "Wayland display $WAYLAND_DISPLAY, Xwayland display $DISPLAY"
 # The headless compositor has no seat, and Xwayland crashes on XTEST input without one:
 # every key goes to the window directly (XSendEvent), never through xdotool's XTEST path.
 window_named() { xdotool search --name "^$1\$" 2>/dev/null | head -n1; }
-x11_window_appears() { wait_until "$2" sh -c "xdotool search --name '^$1\$' >/dev/null 2>&1"; }
+has_x11_window() { [ -n "$(window_named "$1")" ]; }
+x11_window_appears() { wait_until "$2" has_x11_window "$1"; }
 
 "$program" >"$work/program.log" 2>&1 &
 app=$!
@@ -47,8 +48,9 @@ pids+=($app)
 check "session: the calculator is an X11 window on Xwayland" x11_window_appears "XP Calculator" 15
 main=$(window_named "XP Calculator")
 check "session: the program did not load the Wayland platform" eval '! runs_on_wayland "$app"'
-check "calculator: 184 x 184" sh -c "xwininfo -id '$main' | grep -q 'Width: 184' &&
-                                     xwininfo -id '$main' | grep -q 'Height: 184'"
+is_184_square() { [ -n "$1" ] && xwininfo -id "$1" >"$work/main.info" &&
+    grep -q 'Width: 184' "$work/main.info" && grep -q 'Height: 184' "$work/main.info"; }
+check "calculator: 184 x 184" is_184_square "$main"
 
 # What the program asks of the X server, recorded as the server receives it: weston's
 # window manager replaces _NET_WM_STATE with its own list when it maps a window.

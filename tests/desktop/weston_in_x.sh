@@ -5,6 +5,7 @@
 # input reaches the program as from any seat. Where the windows lie comes from weston's
 # scene graph. Needs tests/checks.sh, scripts/private-desktop.sh and private-weston.sh.
 
+shows_weston_output() { xwininfo -root -tree 2>/dev/null | grep -q '"Weston Compositor'; }
 # Starts both and sets $output, weston's output window. The X screen is wider than weston's
 # output, so that the pointer can leave weston's window (see point_at).
 start_weston_in_x() { # work folder
@@ -12,7 +13,7 @@ start_weston_in_x() { # work folder
     start_private_weston "$1" --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
         --debug || return 1
     # weston names its output window with _NET_WM_NAME alone, which xdotool does not search.
-    wait_until "$start_up_seconds" sh -c "xwininfo -root -tree 2>/dev/null | grep -q '\"Weston Compositor'" ||
+    wait_until "$start_up_seconds" shows_weston_output ||
         { echo "weston's output window did not appear"; cat "$1/weston.log" "$1/weston.out"; return 1; }
     output=$(xwininfo -root -tree 2>/dev/null | awk '/"Weston Compositor/ {print $1; exit}')
 }
@@ -48,13 +49,16 @@ app_id_is() { # title, app_id: the window's, as weston's scene graph names it
 # on the right and at the bottom as on the left: where the program takes the title bar's
 # buttons out of the window's input region, Qt 6.4 makes that region opaque, decoration and
 # all.
-locate() { # title
-    read -r left top right bottom inner_left inner_top inner_right inner_bottom < <(surface_of "$1")
+locate() { # title; fails where weston shows no such window
+    local place
+    left='' top='' right='' bottom='' inner_left='' inner_top='' inner_right='' inner_bottom=''
+    place=$(surface_of "$1") && [ -n "$place" ] || return 1
+    read -r left top right bottom inner_left inner_top inner_right inner_bottom <<<"$place"
     inner_right=$((right - (inner_left - left)))
     inner_bottom=$((bottom - (inner_left - left)))
 }
 client() { # title, x, y: a point of the window's client area, in weston's output
-    locate "$1"
+    locate "$1" || return 1
     echo $((inner_left + $2)) $((inner_top + $3))
 }
 # weston follows the X pointer by its moves, which can leave it off by some pixels after a

@@ -8,9 +8,9 @@
 # in place (so that a Qt plugin or font the package forgot fails them), and the package is
 # purged again; a machine that has the package installed already keeps it, and that test
 # is skipped. JOBS bounds the build's jobs.
-# Usage: debian_package_test.sh SOURCE_DIR EXECUTABLE VERSION APP_ID [--installed]
+# Usage: debian_package_test.sh SOURCE_DIR EXECUTABLE VERSION APP_ID NAME [--installed]
 set -euo pipefail
-source_dir=$1 program=$2 version=$3 id=$4 installed_too=${5:-}
+source_dir=$1 program=$2 version=$3 id=$4 name=$5 installed_too=${6:-}
 source "$(dirname "$0")/../checks.sh"
 source "$(dirname "$0")/installed_files.sh"
 
@@ -46,10 +46,18 @@ done
 files_under "$work/root" >"$work/packaged"
 check "the package holds upstream's files and its own Debian files, nothing else" \
     cmp -s "$work/expected" "$work/packaged"
-diff "$work/expected" "$work/packaged" | sed -n 's/^[<>]/       :&/p'
+{ diff "$work/expected" "$work/packaged" || true; } | sed -n 's/^[<>]/       :&/p'
+check "the AppStream record agrees with the packaged files" \
+    appstreamcli validate-tree --no-net "$work/root"
 check "installed desktop entry is valid" desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
-check "desktop entry starts the installed program" \
-    grep -qx "Exec=$program" "$work/root/usr/share/applications/$id.desktop"
+entry_says_it() { # what the entry's own test says, shown beneath
+    local status=0
+    bash "$(dirname "$0")/desktop_entry_test.sh" "$work/root/usr/share/applications/$id.desktop" \
+        "$program" "$name" "$id" "$work/root" >"$work/entry.log" 2>&1 || status=$?
+    sed 's/^/       : /' "$work/entry.log"
+    return $status
+}
+check "desktop entry says what it should, and names an icon the package holds" entry_says_it
 check "every folder in the package readable by all" \
     sh -c "! dpkg-deb -c '$deb' | grep '^d' | grep -v '^drwxr-xr-x '"
 copyright=$work/root/usr/share/doc/$program/copyright
@@ -73,7 +81,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 check "depends on Qt 6 Widgets, found from the binary" grep -q 'libqt6widgets6' <<<"$depends"
 check "depends on Qt 6 Gui, which holds the X11 platform plugin" grep -q 'libqt6gui6' <<<"$depends"
-check "depends on the metric-compatible fonts" grep -q 'fonts-liberation' <<<"$depends"
+# Either font will do, and neither is left out: the relation exactly, among the others.
+check "depends on the metric-compatible fonts, either of them" \
+    grep -qx 'fonts-liberation | fonts-liberation2' < <(sed 's/, /\n/g' <<<"$depends")
 check "depends on nothing it does not need (qt6-qpa-plugins: VNC and touch plugins)" \
     eval '! grep -q "qt6-qpa-plugins" <<<"$depends"'
 recommends=$(dpkg-deb -f "$deb" Recommends)

@@ -28,17 +28,19 @@ echo "package: $package"
 
 # What the package brings with it: its Depends and Pre-Depends, followed through every
 # installed package they name, and its own Recommends, which apt installs with it; and the
-# packages every Debian system has, the essential ones, which no package names. Of
-# alternatives (a | b), only the first one installed counts, as apt would have installed
-# it: fontconfig's "fonts-dejavu-core | ... | fonts-liberation" does not bring the fonts
-# the program needs. A virtual package counts by its installed providers.
+# packages every Debian system has, the essential ones, which no package names. Of another
+# package's alternatives (a | b), only the first one installed counts, as apt would have
+# installed it: fontconfig's "fonts-dejavu-core | ... | fonts-liberation" does not bring the
+# fonts the program needs. Of the program's own, each one installed counts: it says that
+# either will do, so with both installed it may map either ("fonts-liberation |
+# fonts-liberation2"). A virtual package counts by its installed providers.
 dpkg-query -W -f='${db:Status-Abbrev}\t${Package}\t${Provides}\t${Depends}, ${Pre-Depends}\t${Recommends}\t${Essential}\n' |
     awk -F '\t' -v root="$package" '
         function bare(name) {
             sub(/\(.*\)/, "", name); gsub(/[ \t]/, "", name); sub(/:.*/, "", name)
             return name
         }
-        function names(relations, out,    parts, n, i, alts, m, j, name) {
+        function names(relations, out, every,    parts, n, i, alts, m, j, name) {
             n = split(relations, parts, ",")
             for (i = 1; i <= n; i++) {
                 m = split(parts[i], alts, "|")
@@ -46,7 +48,7 @@ dpkg-query -W -f='${db:Status-Abbrev}\t${Package}\t${Provides}\t${Depends}, ${Pr
                     name = bare(alts[j])
                     if (name != "" && (name in installed || name in providers)) {
                         out[name] = 1
-                        break
+                        if (!every) break
                     }
                 }
             }
@@ -62,8 +64,8 @@ dpkg-query -W -f='${db:Status-Abbrev}\t${Package}\t${Provides}\t${Depends}, ${Pr
             for (p in essential) if (!(p in seen)) { seen[p] = 1; queue[++tail] = p }
             while (head <= tail) {
                 p = queue[head++]
-                split("", wanted); names(depends[p], wanted)
-                if (p == root) names(recommends[p], wanted)
+                split("", wanted); names(depends[p], wanted, p == root)
+                if (p == root) names(recommends[p], wanted, 1)
                 for (w in wanted) {
                     list = installed[w] ? w : ""
                     list = list providers[w]
@@ -82,7 +84,12 @@ optional='^(libxcursor1|libxrender1)$'
 
 mapped_from_packages() { # pid, session name: one check that every mapped file is accounted for
     local pid=$1 name=$2 path from strays=0 unowned=()
-    awk '$6 ~ /^\// {print $6}' "/proc/$pid/maps" | LC_ALL=C sort -u >"$work/$name.maps"
+    # A check that read no maps has seen nothing: a program that is not running fails it.
+    if ! awk '$6 ~ /^\// {print $6}' "/proc/$pid/maps" >"$work/$name.all" ||
+        ! LC_ALL=C sort -u "$work/$name.all" >"$work/$name.maps" || [ ! -s "$work/$name.maps" ]; then
+        echo "       : what process $pid maps cannot be read: it is not running"
+        return 1
+    fi
     while read -r path; do
         if from=$(owner "$path"); then
             if [[ $from =~ $optional ]]; then

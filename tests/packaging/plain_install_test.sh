@@ -24,17 +24,21 @@ DESTDIR="$work/root" cmake --install "$build" >"$work/install.log" 2>&1 ||
 upstream_files "$program" "$id" >"$work/expected"
 files_under "$work/root" >"$work/installed"
 check "the install holds upstream's files, and only those" cmp -s "$work/expected" "$work/installed"
-diff "$work/expected" "$work/installed" | sed -n 's/^[<>]/       :&/p'
+{ diff "$work/expected" "$work/installed" || true; } | sed -n 's/^[<>]/       :&/p'
+# The record as installed beside the rest: its <launchable> names a desktop entry the
+# install holds, its icon is there.
+check "the AppStream record agrees with the installed files" \
+    appstreamcli validate-tree --no-net "$work/root"
 check "no Debian changelog, copyright or lintian overrides" \
     eval '! grep -E "^usr/share/(doc|lintian)/" "$work/installed"'
 compiles=$(grep -cE '^\[[0-9]+/[0-9]+\] [^ ]*c\+\+ .* -c ' "$work/build.log" || true)
 flagged=$(grep -E '^\[[0-9]+/[0-9]+\] [^ ]*c\+\+ .* -c ' "$work/build.log" |
     grep -c -- ' -DTOLVARK_DISTRIBUTION_CXXFLAGS ' || true)
 check "every one of the $compiles compiles took CXXFLAGS" test "$compiles" -gt 0 -a "$flagged" -eq "$compiles"
-# grep reads the whole list: with -q it would stop at the symbol, and nm, cut off, fail the
-# pipe under pipefail.
-check "the program's link took LDFLAGS" \
-    eval 'nm "$work/root/usr/bin/$program" | grep " tolvark_distribution_ldflags$" >/dev/null'
+# nm's list read whole: a grep that stopped at the first match would end nm early, whose
+# SIGPIPE fails the pipeline now and then.
+symbols=$(nm "$work/root/usr/bin/$program") || true
+check "the program's link took LDFLAGS" grep -q " tolvark_distribution_ldflags$" <<<"$symbols"
 
 # With its tests, configured alone: a plain ctest finds no test that runs for minutes or
 # installs the package on the machine, as those are registered only when asked for.

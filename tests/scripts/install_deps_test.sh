@@ -4,7 +4,8 @@
 # scripts/install-deps with stand-ins for apt-get, apt, sudo, id and dpkg-query first on PATH:
 # asking for help, or asking wrongly, installs nothing and says how to ask; sets already
 # installed install nothing; a missing plain package name is installed; a user whom sudo
-# refuses is told in one line what is missing and what to run as root.
+# refuses is told in one line what is missing and what to run as root; the test set
+# generates the German locale the locale test starts the program in.
 # Usage: install_deps_test.sh
 set -uo pipefail
 source "$(dirname "$0")/../checks.sh"
@@ -36,6 +37,12 @@ for package; do :; done
 [ -n "${STUB_ALL_INSTALLED:-}" ] || exit 1
 case " ${STUB_MISSING:-} " in *" $package "*) exit 1 ;; esac
 printf 'install ok installed'
+EOF
+# locale lists the generated locales: none but C and POSIX, as on a fresh machine.
+cat >"$work/bin/locale" <<'EOF'
+#!/bin/sh
+[ "$1" = -a ] && printf 'C\nC.utf8\nPOSIX\n'
+exit 0
 EOF
 chmod +x "$work/bin"/*
 
@@ -100,5 +107,16 @@ STUB_UID=1000 STUB_APT_OK=1 STUB_ALL_INSTALLED=1 STUB_MISSING=cmake run build
 check "not root, sudo allowed: exits 0" test "$status" -eq 0
 check "not root, sudo allowed: installs through sudo" \
     grep -qE '^sudo apt-get .*install .*cmake' "$work/calls"
+
+# The test set on a machine with every package but no German locale: through sudo, whose
+# stand-in runs nothing, so that the machine's own locales stay as they are.
+STUB_UID=1000 STUB_APT_OK=1 STUB_ALL_INSTALLED=1 run test
+check "the test set: generates the de_DE.UTF-8 locale" \
+    eval 'grep -q "^sudo locale-gen" "$work/calls" && grep -q "de_DE.UTF-8" "$work/calls"'
+STUB_UID=1000 STUB_ALL_INSTALLED=1 run test
+check "the test set, sudo refused: names the locale and how root makes it" \
+    grep -qF "missing the de_DE.UTF-8 locale, and sudo cannot install them for you; as root, run: echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen && locale-gen" "$work/err"
+STUB_UID=1000 STUB_APT_OK=1 STUB_ALL_INSTALLED=1 run build
+check "the build set: no locale made" no_apt
 
 finish_checks
