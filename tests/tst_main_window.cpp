@@ -84,6 +84,8 @@ private slots:
     void calculatesThroughTheWidgets();
     void reportsBadInput_data();
     void reportsBadInput();
+    void loneSurrogatesReadAsTheyAreDrawn_data();
+    void loneSurrogatesReadAsTheyAreDrawn();
     void showsTheMessageInAMessageBox_data();
     void showsTheMessageInAMessageBox();
     void saysWhenTheShareWasNotChanged_data();
@@ -358,6 +360,41 @@ void MainWindowTest::reportsBadInput() {
     QCOMPARE(box(Field::partySize).text(), size);
     QTEST(box(Field::partyTotal).text(), "total");
     QCOMPARE(box(Field::partyEach).text(), QString("earlier"));
+}
+
+// clang-format off
+void MainWindowTest::loneSurrogatesReadAsTheyAreDrawn_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("drawnAs");
+    QTest::newRow("high surrogate") << QString(QChar(0xD800)) << "\uFFFD";
+    QTest::newRow("low surrogate") << QString(QChar(0xDC00)) << "\uFFFD";
+    QTest::newRow("after a digit") << QString("4") + QChar(0xDBFF) << "4\uFFFD";
+    QTest::newRow("a pair the wrong way round") << QString(QChar(0xDC00)) + QChar(0xD800) << "\uFFFD\uFFFD";
+}
+// clang-format on
+
+// Qt draws a surrogate without its other half as the replacement character, and writes
+// none at all in UTF-8 from Qt 6.11 (Qt 6.4 wrote '?'): what Calculate reads is what the box
+// shows, on every Qt, so the user is told of the character instead of getting a total
+// for a box read as empty.
+void MainWindowTest::loneSurrogatesReadAsTheyAreDrawn() {
+    QFETCH(QString, text);
+    QFETCH(QString, drawnAs);
+    // Not the CR box, which holds the focus and its blinking cursor.
+    QLineEdit& level = box(Field::partyLvl);
+    level.setText(drawnAs);
+    const QImage drawn = level.grab().toImage();
+    level.setText(text);
+    QCOMPARE(level.grab().toImage(), drawn);
+
+    box(Field::partyCr).setText("4");
+    box(Field::partySize).setText("4");
+    QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains("\"Avg. Party Level\" must be a number"),
+             qPrintable(reported.first()));
+    QCOMPARE(box(Field::partyTotal).text(), QString());
+    QCOMPARE(level.text(), text);
 }
 
 // clang-format off
