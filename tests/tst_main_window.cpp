@@ -526,14 +526,19 @@ void MainWindowTest::bringIn(Arrival arrival, QLineEdit& target, const QString& 
         QTest::keyClick(&target, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
         break;
     case Arrival::menuPaste: {
-        QContextMenuEvent request(QContextMenuEvent::Mouse, atCursor, target.mapToGlobal(atCursor));
-        QApplication::sendEvent(&target, &request);
+        // Opened and clicked as by the user, through the windows: from Qt 6.8 a menu opened
+        // by an event sent to the box, or clicked by events sent to the menu, misses the
+        // windows' record of the presses, and its first or next click does nothing.
+        QTest::mouseClick(target.window()->windowHandle(), Qt::RightButton, {},
+                          target.mapTo(target.window(), atCursor));
         QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QAction* paste = menuAction(*menu, QLatin1String("&Paste"));
         QVERIFY(paste);
         QVERIFY(paste->isEnabled());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                          menu->actionGeometry(paste).center());
         QTRY_VERIFY(!menu); // closed and gone
         break;
     }
