@@ -31,6 +31,8 @@ compiles=$(grep -cE '^\[[0-9]+/[0-9]+\] [^ ]*c\+\+ .* -c ' "$work/build.log" || 
 flagged=$(grep -E '^\[[0-9]+/[0-9]+\] [^ ]*c\+\+ .* -c ' "$work/build.log" |
     grep -c -- ' -DTOLVARK_DISTRIBUTION_CXXFLAGS ' || true)
 check "every one of the $compiles compiles took CXXFLAGS" test "$compiles" -gt 0 -a "$flagged" -eq "$compiles"
+# grep reads all that nm writes: with -q it could end first, and nm's SIGPIPE fails the
+# pipeline under pipefail.
 check "the program's link took LDFLAGS" \
-    eval 'nm "$work/root/usr/bin/$program" | grep -q " tolvark_distribution_ldflags$"'
+    eval 'nm "$work/root/usr/bin/$program" | grep " tolvark_distribution_ldflags$" >/dev/null'
 finish_checks
