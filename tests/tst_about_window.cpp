@@ -310,7 +310,11 @@ void AboutWindowTest::addressMenuCopies() {
             copy = action;
     QVERIFY(copy);
     QVERIFY(copy->isEnabled());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+    // Through the menu's window, as the user's click comes: a click sent to the menu itself
+    // passes by the window's mouse handling, after which Qt 6.11 gives the next About's
+    // first right-click no menu.
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                      menu->actionGeometry(copy).center());
     QCOMPARE(QApplication::clipboard()->text(), copied);
     QTRY_VERIFY(!menu); // closed by the click, and gone
     QCOMPARE(address->selectedText(), copied);

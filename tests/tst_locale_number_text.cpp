@@ -41,6 +41,8 @@ void LocaleNumberTextTest::spellsTheLocalesDigitsInAscii_data() {
     QTest::newRow("C: plus unchanged") << "C" << "+1e+2" << "+1e+2";
     QTest::newRow("sv_SE: minus sign") << "sv_SE" << "\u22122,5" << "-2,5";
     QTest::newRow("sv_SE: hyphen stays a minus") << "sv_SE" << "-2" << "-2";
+    QTest::newRow("C: a lone surrogate becomes the replacement character") << "C" << QString(QChar(0xD800)) + "4" << "\uFFFD4";
+    QTest::newRow("ar_EG: a lone low surrogate too") << "ar_EG" << QString(QChar(0xDC00)) + "\u0664" << "\uFFFD4";
 }
 // clang-format on
 

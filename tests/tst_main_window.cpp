@@ -87,6 +87,8 @@ private slots:
     void calculatesThroughTheWidgets();
     void reportsBadInput_data();
     void reportsBadInput();
+    void loneSurrogatesReadAsTheyAreDrawn_data();
+    void loneSurrogatesReadAsTheyAreDrawn();
     void showsTheMessageInAMessageBox_data();
     void showsTheMessageInAMessageBox();
     void saysWhenTheShareWasNotChanged_data();
@@ -387,6 +389,41 @@ void MainWindowTest::reportsBadInput() {
 }
 
 // clang-format off
+void MainWindowTest::loneSurrogatesReadAsTheyAreDrawn_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("drawnAs");
+    QTest::newRow("high surrogate") << QString(QChar(0xD800)) << "\uFFFD";
+    QTest::newRow("low surrogate") << QString(QChar(0xDC00)) << "\uFFFD";
+    QTest::newRow("after a digit") << QString("4") + QChar(0xDBFF) << "4\uFFFD";
+    QTest::newRow("a pair the wrong way round") << QString(QChar(0xDC00)) + QChar(0xD800) << "\uFFFD\uFFFD";
+}
+// clang-format on
+
+// Qt draws a surrogate without its other half as the replacement character, and writes
+// none at all in UTF-8 from Qt 6.11 (Qt 6.4 wrote '?'): what Calculate reads is what the box
+// shows, on every Qt, so the user is told of the character instead of getting a total
+// for a box read as empty.
+void MainWindowTest::loneSurrogatesReadAsTheyAreDrawn() {
+    QFETCH(QString, text);
+    QFETCH(QString, drawnAs);
+    // Not the CR box, which holds the focus and its blinking cursor.
+    QLineEdit& level = box(Field::partyLvl);
+    level.setText(drawnAs);
+    const QImage drawn = level.grab().toImage();
+    level.setText(text);
+    QCOMPARE(level.grab().toImage(), drawn);
+
+    box(Field::partyCr).setText("4");
+    box(Field::partySize).setText("4");
+    QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains("\"Avg. Party Level\" must be a number"),
+             qPrintable(reported.first()));
+    QCOMPARE(box(Field::partyTotal).text(), QString());
+    QCOMPARE(level.text(), text);
+}
+
+// clang-format off
 void MainWindowTest::showsTheMessageInAMessageBox_data() {
     QTest::addColumn<QString>("cr");
     QTest::addColumn<QString>("size");
@@ -515,14 +552,19 @@ void MainWindowTest::bringIn(Arrival arrival, QLineEdit& target, const QString& 
         QTest::keyClick(&target, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
         break;
     case Arrival::menuPaste: {
-        QContextMenuEvent request(QContextMenuEvent::Mouse, atCursor, target.mapToGlobal(atCursor));
-        QApplication::sendEvent(&target, &request);
+        // Opened and clicked as by the user, through the windows: from Qt 6.8 a menu opened
+        // by an event sent to the box, or clicked by events sent to the menu, misses the
+        // windows' record of the presses, and its first or next click does nothing.
+        QTest::mouseClick(target.window()->windowHandle(), Qt::RightButton, {},
+                          target.mapTo(target.window(), atCursor));
         QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QAction* paste = menuAction(*menu, QLatin1String("&Paste"));
         QVERIFY(paste);
         QVERIFY(paste->isEnabled());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                          menu->actionGeometry(paste).center());
         QTRY_VERIFY(!menu); // closed and gone
         break;
     }

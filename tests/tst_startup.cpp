@@ -217,6 +217,8 @@ void StartupTest::findsTheWaylandPlugin_data() {
     QTest::addColumn<bool>("found");
 
     QTest::newRow("wayland-egl") << QStringList{"a/platforms/libqwayland-egl.so"} << 1 << true;
+    QTest::newRow("wayland-generic") << QStringList{"a/platforms/libqwayland-generic.so"} << 1 << true;
+    QTest::newRow("Qt 6.11's one Wayland plugin") << QStringList{"a/platforms/libqwayland.so"} << 1 << true;
     QTest::newRow("X11 and offscreen only") << QStringList{"a/platforms/libqxcb.so", "a/platforms/libqoffscreen.so"} << 1 << false;
     QTest::newRow("a Wayland plugin of another kind than a platform") << QStringList{"a/wayland-shell-integration/libxdg-shell.so"} << 1 << false;
     QTest::newRow("in the second folder searched") << QStringList{"a/platforms/libqxcb.so", "b/platforms/libqwayland-egl.so"} << 2 << true;

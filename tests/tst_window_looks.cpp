@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 using award::Field;
@@ -280,14 +281,27 @@ void WindowLooksTest::parchmentFillsEachWindow() {
     QImageReader reader(":/assets/parchment.jpg");
     const QImage parchment = reader.read().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(parchment.size(), QSize(742, 560));
+    // Where the window's edge cuts a device pixel, as the About window's 313 pixels do at
+    // 1.5 times (469.5), Qt 6.8 and later stretch the picture a little to the whole device
+    // pixels, and the last column may show the one before it.
+    const qreal ratio = picture.devicePixelRatio();
+    const auto cutByTheEdge = [&](int logical, int size) {
+        return logical == size - 1 && std::floor(size * ratio) != size * ratio;
+    };
     int wrong = 0;
     QPoint first(-1, -1);
     for (int y = 0; y < shown->height(); ++y)
-        for (int x = 0; x < shown->width(); ++x)
-            if (shownAt(picture, x, y) != parchment.pixelColor(x, y)) {
-                if (wrong++ == 0)
-                    first = {x, y};
-            }
+        for (int x = 0; x < shown->width(); ++x) {
+            const QColor colour = shownAt(picture, x, y);
+            if (colour == parchment.pixelColor(x, y))
+                continue;
+            if (cutByTheEdge(x, shown->width()) && colour == parchment.pixelColor(x - 1, y))
+                continue;
+            if (cutByTheEdge(y, shown->height()) && colour == parchment.pixelColor(x, y - 1))
+                continue;
+            if (wrong++ == 0)
+                first = {x, y};
+        }
     QVERIFY2(wrong == 0, qPrintable(QString("%1 pixels differ, the first at (%2, %3)")
                                         .arg(wrong)
                                         .arg(first.x())

@@ -16,6 +16,14 @@ start_weston_in_x() { # work folder
     wait_until "$start_up_seconds" shows_weston_output ||
         { echo "weston's output window did not appear"; cat "$1/weston.log" "$1/weston.out"; return 1; }
     output=$(xwininfo -root -tree 2>/dev/null | awk '/"Weston Compositor/ {print $1; exit}')
+    # weston fades its desktop in under a curtain, which takes the clicks until it goes;
+    # weston 16 crashes on a click on it.
+    wait_until "$start_up_seconds" faded_in ||
+        { echo "weston's desktop did not fade in"; cat "$1/weston.log" "$1/weston.out"; return 1; }
+}
+faded_in() {
+    local graph
+    graph=$(scene_graph) && [ -n "$graph" ] && ! grep -qF "'desktop shell fade surface'" <<<"$graph"
 }
 
 # The program, started as on a Wayland desktop: it gets WAYLAND_DISPLAY and nothing of X11,
@@ -31,17 +39,21 @@ start_on_wayland() { # program, log[, platform]: appends to the log; the process
 scene_graph() { timeout 10 weston-debug scene-graph 2>/dev/null; }
 # title: the left, top, right and bottom of the window's surface in weston's output, its
 # decoration included; then those of its client area, the part that Qt tells weston is
-# opaque: the contents, without the decoration that Qt draws around them.
+# opaque: the contents, without the decoration that Qt draws around them. weston 14 names a
+# view "View 0 (", weston 16 "View 4-1-1 (".
 surface_of() {
     scene_graph | awk -v t="top-level window '$1'" 'index($0, t) { found = 1; next }
-        found && /View [0-9]+ / { exit }
+        found && /View [^ ]+ \(/ { exit }
         found && /position:/ { gsub(/[(),>-]/, " "); frame = $2 " " $3 " " $4 " " $5 }
         found && /opaque:/ { gsub(/[(),>:-]/, " "); print frame, $2, $3, $4, $5; exit }'
 }
 has_window() { [ -n "$(surface_of "$1")" ]; }
 windows_named() { scene_graph | grep -c "top-level window '$1'"; }
 app_id_is() { # title, app_id: the window's, as weston's scene graph names it
-    scene_graph | grep -qF "top-level window '$1' of $2,"
+    local named
+    named=$(scene_graph | grep -F "top-level window '$1' of $2") || return 1
+    # The whole app_id: weston 14 writes a comma after it, weston 16 the name's closing quote.
+    [[ $named == *"of $2,"* || $named == *"of $2'"* ]]
 }
 # Sets left, top, right, bottom (the surface) and inner_left, inner_top, inner_right,
 # inner_bottom (the client area) for the window with that title. The opaque part's top-left

@@ -19,6 +19,48 @@ check "$compiler is installed (scripts/install-deps test installs it)" installed
 check "Qt's headers are among the include folders (${#system_includes[@]} found)" \
     test "${#system_includes[@]}" -gt 0
 
+# Qt 6.8 and later include QtGui/qwindowdefs_win.h on Windows, which Linux's Qt no longer
+# ships. Where it is missing, a stand-in declares what it declares: the handle types, in the
+# form MinGW-w64's <windef.h> gives them, so that a source including <windows.h> meets the
+# same types. It brings in nothing more, so a source that uses the Windows API without
+# including <windows.h> still fails, as it would against the Windows Qt.
+has_windows_defs() {
+    local folder
+    for folder in "${system_includes[@]}"; do
+        [ -e "$folder/QtGui/qwindowdefs_win.h" ] && return 0
+    done
+    return 1
+}
+if ! has_windows_defs; then
+    mkdir -p "$work/stand-in/QtGui"
+    cat >"$work/stand-in/QtGui/qwindowdefs_win.h" <<'HEADER'
+#pragma once
+#define STRICT 1
+#define TOLVARK_HANDLE(name) struct name##__; typedef struct name##__* name
+TOLVARK_HANDLE(HINSTANCE);
+typedef HINSTANCE HMODULE;
+TOLVARK_HANDLE(HDC);
+TOLVARK_HANDLE(HWND);
+TOLVARK_HANDLE(HFONT);
+TOLVARK_HANDLE(HPEN);
+TOLVARK_HANDLE(HBRUSH);
+TOLVARK_HANDLE(HBITMAP);
+TOLVARK_HANDLE(HICON);
+typedef HICON HCURSOR;
+TOLVARK_HANDLE(HPALETTE);
+TOLVARK_HANDLE(HRGN);
+TOLVARK_HANDLE(HMONITOR);
+TOLVARK_HANDLE(HGLRC);
+#undef TOLVARK_HANDLE
+#ifndef _HRESULT_DEFINED
+typedef long HRESULT;
+#endif
+typedef struct tagMSG MSG;
+HEADER
+    echo "Qt's headers lack QtGui/qwindowdefs_win.h: a stand-in in the work folder declares its types"
+    system_includes+=("$work/stand-in")
+fi
+
 flags=(-fsyntax-only "${options[@]}")
 for folder in "${system_includes[@]}"; do flags+=(-isystem "$folder"); done
 for folder in "${includes[@]}"; do flags+=(-I "$folder"); done

@@ -99,7 +99,10 @@ bool compositorAnswers(const DesktopNames& names) {
 bool waylandPluginIn(const QStringList& pluginFolders) {
     for (const QString& folder : pluginFolders) {
         const QDir platforms(folder + QLatin1String("/platforms"));
-        if (!platforms.entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty())
+        // One plugin from Qt 6.11; wayland-generic and wayland-egl ones before.
+        const QStringList names{QStringLiteral("libqwayland.so"),
+                                QStringLiteral("libqwayland-*.so")};
+        if (!platforms.entryList(names, QDir::Files).isEmpty())
             return true;
     }
     return false;

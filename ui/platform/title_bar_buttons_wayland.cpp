@@ -89,11 +89,42 @@ private:
     bool watching_ = false;
 };
 
+// From Qt 6.5 the buttons cannot be masked (see ButtonMask::apply), and the decoration asks
+// the compositor to maximize the window all the same. Weston 16 does, and Qt 6.11 then shows
+// the fixed contents in a corner of a whole-screen window. A window that may not be
+// maximized is put back as soon as it is.
+class StaysUnmaximized : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && maximized() && !maximizable())
+            // After the state change is handled, as a change made by the user would be.
+            QMetaObject::invokeMethod(this, &StaysUnmaximized::unmaximize, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget& widget() const { return *static_cast<QWidget*>(parent()); }
+    bool maximized() const { return widget().windowState() & Qt::WindowMaximized; }
+    bool maximizable() const {
+        return widget().minimumSize() != widget().maximumSize() &&
+               (widget().windowFlags() & Qt::WindowMaximizeButtonHint);
+    }
+    void unmaximize() {
+        if (maximized())
+            widget().setWindowState(widget().windowState() & ~Qt::WindowMaximized);
+    }
+};
+
 } // namespace
 
 void keepTitleBarButtonsToFlags(QWidget& window) {
-    if (!isWaylandPlatform(QGuiApplication::platformName()) ||
-        QLibraryInfo::version() >= QVersionNumber(6, 5))
+    if (!isWaylandPlatform(QGuiApplication::platformName()))
         return;
-    window.installEventFilter(new ButtonMask(&window));
+    // Qt 6.4 alone takes a mask over the decoration (see ButtonMask::apply).
+    if (QLibraryInfo::version() < QVersionNumber(6, 5))
+        window.installEventFilter(new ButtonMask(&window));
+    else
+        window.installEventFilter(new StaysUnmaximized(&window));
 }
