@@ -407,19 +407,19 @@ void MainWindowTest::loneSurrogatesReadAsTheyAreDrawn() {
     QFETCH(QString, text);
     QFETCH(QString, drawnAs);
     // Not the CR box, which holds the focus and its blinking cursor.
-    QLineEdit& level = box(Field::partyLvl);
+    QLineEdit& level = box(Field::averageLevel);
     level.setText(drawnAs);
     const QImage drawn = level.grab().toImage();
     level.setText(text);
     QCOMPARE(level.grab().toImage(), drawn);
 
-    box(Field::partyCr).setText("4");
+    box(Field::challengeRating).setText("4");
     box(Field::partySize).setText("4");
     QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.first().contains("\"Avg. Party Level\" must be a number"),
              qPrintable(reported.first()));
-    QCOMPARE(box(Field::partyTotal).text(), QString());
+    QCOMPARE(box(Field::totalXp).text(), QString());
     QCOMPARE(level.text(), text);
 }
 
