@@ -106,9 +106,9 @@ fuzz:
 # clazy and clang-tidy over the program's own sources, the Windows-only ones too where the
 # Windows Qt is built; fails on any report.
 lint: test-deps build
-	@set -e; if scripts/windows/build-qt --check; then \
+	@set -e; if release/windows/scripts/build-qt --check; then \
 	    scripts/install-deps windows; \
-	    cmake --preset windows -DCMAKE_PREFIX_PATH="$$(scripts/windows/build-qt --prefix)" >/dev/null; \
+	    cmake --preset windows -DCMAKE_PREFIX_PATH="$$(release/windows/scripts/build-qt --prefix)" >/dev/null; \
 	    scripts/lint build/dev build/windows; \
 	else \
 	    scripts/lint build/dev; \
@@ -123,36 +123,36 @@ bench: deps
 	bash benchmarks/run_desktop_benchmarks.sh build/release
 
 # Windows, cross-built here with MinGW-w64 against a Qt for Windows that
-# scripts/windows/build-qt builds once into ~/.cache/tolvark (about 5 minutes on 15 cores,
+# release/windows/scripts/build-qt builds once into ~/.cache/tolvark (about 5 minutes on 15 cores,
 # an hour on two); its tests run under Wine.
 windows-deps:
 	@scripts/install-deps build windows
 
 # build/windows/ui/tolvark-xp-calculator.exe and the folder build/windows/deploy.
 windows: windows-deps
-	@scripts/windows/build-qt >/dev/null
-	cmake --preset windows -DCMAKE_PREFIX_PATH="$$(scripts/windows/build-qt --prefix)"
+	@release/windows/scripts/build-qt >/dev/null
+	cmake --preset windows -DCMAKE_PREFIX_PATH="$$(release/windows/scripts/build-qt --prefix)"
 	cmake --build --preset windows --parallel $(JOBS)
 
 windows-test: windows
 	ctest --preset windows -j $(JOBS)
 
 # The NSIS installer and the zip of the deployment folder, in build/windows; signed when
-# TOLVARK_SIGN_PKCS12 and TOLVARK_SIGN_PASSWORD_FILE are set (see docs/signing.md). Beside
+# TOLVARK_SIGN_PKCS12 and TOLVARK_SIGN_PASSWORD_FILE are set (see release/windows/docs/signing.md). Beside
 # them the source archive, the corresponding source that is published with them. A run
 # that fails leaves none of the three.
 windows-package: windows
-	scripts/windows/package build/windows
+	release/windows/scripts/package build/windows
 
 # Two builds of this commit compared byte for byte: a clean clone with the cached Windows
 # Qt, and its Windows source archive built alone, offline, with a Windows Qt of its own (see
-# docs/reproducible.md): the .deb, the deployment folder, the zip and the installer, and the
+# release/reproducible/README.md): the .deb, the deployment folder, the zip and the installer, and the
 # source archive written twice. About 5 minutes with JOBS=6 on 15 cores; not part of
 # `make test`. QT=1: the clone builds its own Windows Qt too, from a source archive.
 reproducible: deps
 	@scripts/install-deps package reproducible
-	@if scripts/windows/build-qt --check; then scripts/install-deps windows; fi
-	JOBS=$(JOBS) scripts/reproducible $(if $(QT),--qt)
+	@if release/windows/scripts/build-qt --check; then scripts/install-deps windows; fi
+	JOBS=$(JOBS) release/reproducible/check $(if $(QT),--qt)
 
 clean:
 	rm -rf build

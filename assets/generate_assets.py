@@ -8,7 +8,8 @@ The icon is 16-colour pixel art. Its 16 and 32 px pictures are drawn by hand bel
 24, 40, 48, 64, 128 and 256 px pictures are each drawn at their own size from the same layout
 and the same 16 colours, with more detail as they grow, so none is a resampled other picture.
 book-stack.ico holds all but the 128 px one. The Windows installer's pictures are the book
-stack on a piece of the parchment.
+stack on a piece of the parchment, written where the installer is made,
+release/windows/installer.
 
 Needs Python 3 and Pillow (Debian: python3-pil, `scripts/install-deps assets`); it rewrites
 the files beside it. The
@@ -462,8 +463,7 @@ INSTALLER_PICTURES = {"welcome.bmp": ((164, 314), 128), "header.bmp": ((150, 57)
 def draw_installer_pictures(parchment, icons):
     """Each picture is a piece of the parchment's light top-left corner with the book stack
     in its middle, saved as the 24-bit BMP that NSIS loads."""
-    folder = HERE / "installer"
-    folder.mkdir(exist_ok=True)
+    folder = HERE.parent / "release" / "windows" / "installer"
     for name, ((width, height), icon_size) in INSTALLER_PICTURES.items():
         picture = parchment.crop((0, 0, width, height)).convert("RGBA")
         icon = icons[icon_size]

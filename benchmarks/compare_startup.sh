@@ -11,8 +11,8 @@ probe=$1
 runs=$2
 shift 2
 TOLVARK_WORK_ROOT=${TOLVARK_WORK_ROOT:-$(dirname "$probe")/bench-work}
-source "$(dirname "$0")/../scripts/work-folder.sh"
-source "$(dirname "$0")/../scripts/private-desktop.sh"
+source "$(dirname "$0")/../tests/harness/work-folder.sh"
+source "$(dirname "$0")/../tests/harness/private-desktop.sh"
 source "$(dirname "$0")/startup-rounds.sh"
 start_private_desktop "$work"
 

@@ -12,8 +12,8 @@ runs=${2:-21}
 # Its work folder in the build tree, BUILD_DIR/bench-work, so that a run stopped hard leaves
 # nothing elsewhere.
 TOLVARK_WORK_ROOT=${TOLVARK_WORK_ROOT:-$build/bench-work}
-source "$(dirname "$0")/../scripts/work-folder.sh"
-source "$(dirname "$0")/../scripts/private-desktop.sh"
+source "$(dirname "$0")/../tests/harness/work-folder.sh"
+source "$(dirname "$0")/../tests/harness/private-desktop.sh"
 start_private_desktop "$work"
 
 source "$(dirname "$0")/startup-rounds.sh"

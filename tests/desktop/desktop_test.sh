@@ -15,9 +15,9 @@ for tool in "$round_trip" "$panel"; do
         exit 1
     fi
 done
-source "$(dirname "$0")/../checks.sh"
-source "$(dirname "$0")/../../scripts/private-desktop.sh"
-source "$(dirname "$0")/window_checks.sh"
+source "$(dirname "$0")/../harness/checks.sh"
+source "$(dirname "$0")/../harness/private-desktop.sh"
+source "$(dirname "$0")/../harness/window_checks.sh"
 start_private_desktop "$work" || exit 1
 
 # A taskbar 40 pixels high along the bottom, which the windows are centred above.

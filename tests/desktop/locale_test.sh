@@ -8,9 +8,9 @@
 set -uo pipefail
 
 program=$1
-source "$(dirname "$0")/../checks.sh"
-source "$(dirname "$0")/../../scripts/private-desktop.sh"
-source "$(dirname "$0")/window_checks.sh"
+source "$(dirname "$0")/../harness/checks.sh"
+source "$(dirname "$0")/../harness/private-desktop.sh"
+source "$(dirname "$0")/../harness/window_checks.sh"
 start_private_desktop "$work" || exit 1
 
 # The platform is left to the program, as when a user starts it.

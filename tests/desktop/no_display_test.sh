@@ -10,10 +10,10 @@
 # Usage: no_display_test.sh PROGRAM
 set -uo pipefail
 program=$1
-source "$(dirname "$0")/../checks.sh"
-source "$(dirname "$0")/../../scripts/private-desktop.sh"
-source "$(dirname "$0")/free-x-display.sh"
-source "$(dirname "$0")/private-weston.sh"
+source "$(dirname "$0")/../harness/checks.sh"
+source "$(dirname "$0")/../harness/private-desktop.sh"
+source "$(dirname "$0")/../harness/free-x-display.sh"
+source "$(dirname "$0")/../harness/private-weston.sh"
 
 dead_x=$(free_x_display 199) || { echo "FAIL!  : no free X display number"; exit 1; }
 

@@ -10,10 +10,10 @@
 set -uo pipefail
 
 program=$1 entry=$2 platform=${3:-}
-source "$(dirname "$0")/../checks.sh"
-source "$(dirname "$0")/../../scripts/private-desktop.sh"
-source "$(dirname "$0")/private-weston.sh"
-source "$(dirname "$0")/weston_in_x.sh"
+source "$(dirname "$0")/../harness/checks.sh"
+source "$(dirname "$0")/../harness/private-desktop.sh"
+source "$(dirname "$0")/../harness/private-weston.sh"
+source "$(dirname "$0")/../harness/weston_in_x.sh"
 
 start_weston_in_x "$work" || exit 1
 start_on_wayland "$program" "$work/program.log" "$platform"

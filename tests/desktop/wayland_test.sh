@@ -13,10 +13,10 @@ if [ ! -x "$watch" ]; then
     echo "FAIL!  : the X request recorder was not built: it needs libxcb-record0-dev"
     exit 1
 fi
-source "$(dirname "$0")/../checks.sh"
-source "$(dirname "$0")/../../scripts/private-desktop.sh"
-source "$(dirname "$0")/private-weston.sh"
-source "$(dirname "$0")/free-x-display.sh"
+source "$(dirname "$0")/../harness/checks.sh"
+source "$(dirname "$0")/../harness/private-desktop.sh"
+source "$(dirname "$0")/../harness/private-weston.sh"
+source "$(dirname "$0")/../harness/free-x-display.sh"
 
 # Xwayland listens in /tmp/.X11-unix, which a desktop's boot makes and weston does not; the
 # test changes nothing on the machine, so where it is missing the set-up of make test

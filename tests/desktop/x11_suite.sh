@@ -7,7 +7,7 @@
 # Usage: x11_suite.sh SUITE [SUITE'S ARGUMENTS...]
 set -uo pipefail
 
-source "$(dirname "$0")/../checks.sh"
-source "$(dirname "$0")/../../scripts/private-desktop.sh"
+source "$(dirname "$0")/../harness/checks.sh"
+source "$(dirname "$0")/../harness/private-desktop.sh"
 start_private_desktop "$work" || exit 1
 QT_QPA_PLATFORM=xcb "$@"

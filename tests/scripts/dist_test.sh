@@ -12,7 +12,7 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 name=$1 version=$2
-source "$repo/tests/checks.sh"
+source "$repo/tests/harness/checks.sh"
 if [ "$(git -C "$repo" rev-parse --show-toplevel 2>/dev/null)" != "$repo" ]; then
     echo "SKIP   : $repo is no git repository, and the script releases a commit"
     exit 77

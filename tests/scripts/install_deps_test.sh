@@ -8,7 +8,7 @@
 # generates the German locale the locale test starts the program in.
 # Usage: install_deps_test.sh
 set -uo pipefail
-source "$(dirname "$0")/../checks.sh"
+source "$(dirname "$0")/../harness/checks.sh"
 install_deps=$(cd "$(dirname "$0")/../../scripts" && pwd)/install-deps
 
 # Each stand-in writes its name and arguments to calls. apt-get, apt and sudo fail unless
