@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QRegion>
+#include <QTimer>
 #include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
@@ -95,12 +96,17 @@ private:
 // maximized is put back as soon as it is.
 class StaysUnmaximized : public QObject {
 public:
-    using QObject::QObject;
+    explicit StaysUnmaximized(QWidget* window)
+        : QObject(window) {
+        // After the state change is handled, as a change made by the user would be.
+        unmaximizeSoon_.setSingleShot(true);
+        unmaximizeSoon_.setInterval(0);
+        connect(&unmaximizeSoon_, &QTimer::timeout, this, &StaysUnmaximized::unmaximize);
+    }
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::WindowStateChange && maximized() && !maximizable())
-            // After the state change is handled, as a change made by the user would be.
-            QMetaObject::invokeMethod(this, &StaysUnmaximized::unmaximize, Qt::QueuedConnection);
+            unmaximizeSoon_.start();
         return false;
     }
 
@@ -115,6 +121,8 @@ private:
         if (maximized())
             widget().setWindowState(widget().windowState() & ~Qt::WindowMaximized);
     }
+
+    QTimer unmaximizeSoon_;
 };
 
 } // namespace
