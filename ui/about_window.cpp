@@ -4,6 +4,7 @@
 #include "about_window.h"
 
 #include "appearance.h"
+#include "platform/title_bar_buttons.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -115,6 +116,7 @@ AboutWindow::AboutWindow() {
 }
 
 void AboutWindow::bringToFront() {
+    mapAgainIfTitleBarMinimized(*this);
     showNormal();
     raise();
     activateWindow();

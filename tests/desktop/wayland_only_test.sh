@@ -113,6 +113,19 @@ check "about: comes forward when its title bar is clicked" eval 'raise_about && 
 locate "About Tolvark..."
 bar=$((inner_top - top)) border=$((right - inner_right))
 click $((right - border - bar / 2 - 2 * (bar * 3 / 4))) $((top + bar / 2))
+# Qt 6.4 keeps that click from the button. From Qt 6.5 the button cannot be kept from it,
+# and the compositor minimizes About without the program being told; the way back is the
+# calculator, switched off, which shows About anew when the user reaches for it (here its
+# title bar, uncovered once About is gone).
+qt_core=$(readlink -f "$(ldd "$program" | awk '$1 ~ /^libQt6Core\.so/ { print $3 }')")
+qt_version=${qt_core##*.so.}
+minimize_kept=yes
+if [ "$(printf '%s\n' "$qt_version" 6.5 | sort -V | head -n1)" = 6.5 ]; then
+    minimize_kept=no
+    locate "XP Calculator"
+    click $((left + (right - left) / 3)) $((top + bar / 2))
+fi
+echo "Qt $qt_version: About's minimize button kept from the click: $minimize_kept"
 # A double-click on the address selects some of it, which the program draws: once that shows,
 # it has handled the calculator's close box too, clicked before.
 address_picture() { # the address label's pixels (8, 104; 153 x 17) in About, in $1
@@ -134,7 +147,12 @@ selects_address() {
         ! cmp -s "$work/address-before.rgb" "$work/address-after.rgb"'
 }
 check "about: a double-click on the address selects some of it" selects_address
-check "about: still shown after a click on its minimize button" has_window "About Tolvark..."
+if [ $minimize_kept = yes ]; then
+    check "about: still shown after a click on its minimize button" has_window "About Tolvark..."
+else
+    check "about: shown again after its minimize button, once the calculator is clicked" \
+        has_window "About Tolvark..."
+fi
 check "calculator: refuses to close while About is open" has_window "XP Calculator"
 check "program: still running after the refused close" kill -0 "$app"
 # A window closes only where it was there to close, and the program ends only where it ran.

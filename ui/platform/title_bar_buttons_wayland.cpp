@@ -93,7 +93,8 @@ private:
 // From Qt 6.5 the buttons cannot be masked (see ButtonMask::apply), and the decoration asks
 // the compositor to maximize the window all the same. Weston 16 does, and Qt 6.11 then shows
 // the fixed contents in a corner of a whole-screen window. A window that may not be
-// maximized is put back as soon as it is.
+// maximized is put back as soon as it is. (A minimize is asked of the compositor without a
+// word to the window; see mapAgainIfTitleBarMinimized.)
 class StaysUnmaximized : public QObject {
 public:
     explicit StaysUnmaximized(QWidget* window)
@@ -135,4 +136,15 @@ void keepTitleBarButtonsToFlags(QWidget& window) {
         window.installEventFilter(new ButtonMask(&window));
     else
         window.installEventFilter(new StaysUnmaximized(&window));
+}
+
+void mapAgainIfTitleBarMinimized(QWidget& window) {
+    // Qt 6.4 keeps the click from the button (ButtonMask); later ones cannot tell that the
+    // compositor minimized the window, so it is mapped anew whenever the user reaches for it.
+    if (!isWaylandPlatform(QGuiApplication::platformName()) ||
+        QLibraryInfo::version() < QVersionNumber(6, 5) ||
+        (window.windowFlags() & Qt::WindowMinimizeButtonHint) || !window.isVisible())
+        return;
+    window.hide();
+    window.show();
 }

@@ -5,3 +5,5 @@
 
 // Windows draws the title bar itself, with only the buttons the window's flags name.
 void keepTitleBarButtonsToFlags(QWidget&) {}
+
+void mapAgainIfTitleBarMinimized(QWidget&) {}
