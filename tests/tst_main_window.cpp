@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zorabin
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "about_opener.h"
+#include "about_window.h"
 #include "another_program.h"
 #include "appearance.h"
 #include "contrast.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,8 +102,8 @@ private slots:
     void undoTakesBackThePasteAlone();
     void undoGivesBackTheSelectionAsItWasMade_data();
     void undoGivesBackTheSelectionAsItWasMade();
-    void middleClickOnTheSelectionPastesOverIt_data();
-    void middleClickOnTheSelectionPastesOverIt();
+    void clickOnTheSelectionPastesOrMovesTheCursor_data();
+    void clickOnTheSelectionPastesOrMovesTheCursor();
     void middleClickPastesAnotherProgramsTextOverABadInput();
     void pastedSpreadsheetCellsAreCalculated();
     void unexpectedFailuresAreCaught_data();
@@ -751,44 +754,81 @@ QPoint pointBefore(QLineEdit& box, int index) {
 } // namespace
 
 // clang-format off
-void MainWindowTest::middleClickOnTheSelectionPastesOverIt_data() {
+void MainWindowTest::clickOnTheSelectionPastesOrMovesTheCursor_data() {
     QTest::addColumn<QString>("before"); // the box's text, its selection in brackets
+    QTest::addColumn<int>("mouseButton");
     QTest::addColumn<int>("clickBefore"); // the character, in the text without brackets
     QTest::addColumn<QString>("selection"); // what the middle button pastes
+    QTest::addColumn<bool>("aboutFirst"); // the About window opened and closed first
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("selected"); // afterwards
-    QTest::newRow("on the selected text") << "1[23]4" << 2 << "5" << "154" << "";
-    QTest::newRow("on the start of the selection") << "1[23]4" << 1 << "5" << "154" << "";
-    QTest::newRow("on the end of the selection") << "1[23]4" << 3 << "5" << "154" << "";
-    QTest::newRow("past the end of a wholly selected text") << "[four]" << 4 << "5" << "5" << "";
-    QTest::newRow("its first cell over the selection") << "[four]" << 2 << "5\t6\r\n" << "5" << "";
-    QTest::newRow("with nothing to paste the selected text stays") << "1[23]4" << 2 << "" << "1234" << "23";
-    QTest::newRow("beside the selection: at the click, as without one") << "[12]34" << 3 << "5" << "12354" << "";
-    QTest::newRow("without a selection: at the click") << "1234" << 1 << "5" << "15234" << "";
+    QTest::addColumn<int>("cursor"); // afterwards
+    const int middle = Qt::MiddleButton;
+    const int left = Qt::LeftButton;
+    QTest::newRow("on the selected text") << "1[23]4" << middle << 2 << "5" << false << "154" << "" << 2;
+    QTest::newRow("on the start of the selection") << "1[23]4" << middle << 1 << "5" << false << "154" << "" << 2;
+    QTest::newRow("on the end of the selection") << "1[23]4" << middle << 3 << "5" << false << "154" << "" << 2;
+    QTest::newRow("past the end of a wholly selected text") << "[four]" << middle << 4 << "5" << false << "5" << "" << 1;
+    QTest::newRow("its first cell over the selection") << "[four]" << middle << 2 << "5\t6\r\n" << false << "5" << "" << 1;
+    QTest::newRow("with nothing to paste the selected text stays") << "1[23]4" << middle << 2 << "" << false << "1234" << "23" << 3;
+    QTest::newRow("beside the selection: at the click, as without one") << "[12]34" << middle << 3 << "5" << false << "12354" << "" << 4;
+    QTest::newRow("without a selection: at the click") << "1234" << middle << 1 << "5" << false << "15234" << "" << 2;
+    QTest::newRow("after About closed, on the selected text") << "1[23]4" << middle << 2 << "5" << true << "154" << "" << 2;
+    // The left button pastes nothing: the cursor goes to the click, and the selection goes.
+    QTest::newRow("left, on the selected text") << "1[23]4" << left << 2 << "5" << false << "1234" << "" << 2;
+    QTest::newRow("left, on the start of the selection") << "1[23]4" << left << 1 << "5" << false << "1234" << "" << 1;
+    QTest::newRow("left, on the end of the selection") << "1[23]4" << left << 3 << "5" << false << "1234" << "" << 3;
+    QTest::newRow("left, past the end of a wholly selected text") << "[four]" << left << 4 << "5" << false << "four" << "" << 4;
+    QTest::newRow("left, after About closed, on the selected text") << "1[23]4" << left << 2 << "5" << true << "1234" << "" << 2;
 }
 // clang-format on
 
 // As GTK's entries do: a middle click on the selected text pastes the middle button's
-// selection over it; elsewhere it pastes at the click, as QLineEdit does.
-void MainWindowTest::middleClickOnTheSelectionPastesOverIt() {
+// selection over it; elsewhere it pastes at the click, as QLineEdit does. A left click
+// anywhere moves the cursor there, as QLineEdit's does.
+void MainWindowTest::clickOnTheSelectionPastesOrMovesTheCursor() {
     QFETCH(QString, before);
+    QFETCH(int, mouseButton);
     QFETCH(int, clickBefore);
     QFETCH(QString, selection);
-    if (!QApplication::clipboard()->supportsSelection())
+    QFETCH(bool, aboutFirst);
+    QFETCH(QString, after);
+    if (mouseButton == Qt::MiddleButton && !QApplication::clipboard()->supportsSelection())
         QSKIP("This platform has no selection to paste with the middle button.");
     QLineEdit& cr = box(Field::challengeRating);
     const qsizetype start = before.indexOf('[');
     const qsizetype end = before.indexOf(']') - 1;
     cr.setText(before.remove('[').remove(']'));
     const QPoint at = pointBefore(cr, clickBefore);
-    if (start >= 0)
-        cr.setSelection(int(start), int(end - start));
-    QApplication::clipboard()->setText(selection, QClipboard::Selection);
-    QTest::mouseClick(&cr, Qt::MiddleButton, {}, at);
-    QTEST(cr.text(), "after");
+    const auto select = [&] {
+        if (start >= 0)
+            cr.setSelection(int(start), int(end - start));
+    };
+    if (aboutFirst) {
+        QTest::mouseClick(&button("cmdAbout"), Qt::LeftButton);
+        AboutWindow* about = window->findChild<AboutOpener*>()->aboutWindow();
+        QVERIFY(about && QTest::qWaitForWindowActive(about));
+        // Meanwhile the calculator is off, and the click does nothing.
+        select();
+        const int cursorBefore = cr.cursorPosition();
+        QTest::mouseClick(&cr, Qt::MouseButton(mouseButton), {}, at);
+        QCOMPARE(cr.text(), before);
+        QCOMPARE(cr.selectionStart(), int(start));
+        QCOMPARE(cr.cursorPosition(), cursorBefore);
+        QCloseEvent close;
+        QApplication::sendEvent(about->windowHandle(), &close);
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(cr.isEnabled());
+    }
+    select();
+    if (QApplication::clipboard()->supportsSelection())
+        QApplication::clipboard()->setText(selection, QClipboard::Selection);
+    QTest::mouseClick(&cr, Qt::MouseButton(mouseButton), {}, at);
+    QCOMPARE(cr.text(), after);
     QTEST(cr.selectedText(), "selected");
+    QTEST(cr.cursorPosition(), "cursor");
     // Taken back alone.
-    if (!selection.isEmpty()) {
+    if (after != before) {
         QTest::keyClick(&cr, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cr.text(), before);
     }

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What only a real window manager shows, checked on a private X server with openbox and
 # X11's own tools: taskbar entries, owners, maximize and minimize, centring on the area a
-# panel leaves free, close requests, and the class and icons by which the desktop matches
-# the windows to the desktop entry.
+# panel leaves free, close requests, another program's window that uncovers the calculator,
+# and the class and icons by which the desktop matches the windows to the desktop entry.
 # Usage: desktop_test.sh PROGRAM DESKTOP_ENTRY X11_ROUND_TRIP X11_PANEL
 set -uo pipefail
 
@@ -78,6 +78,20 @@ other=$(window_named xmessage)
 wmctrl -ia "$other"
 check "another program's window: active and in front" \
     wait_until 3 eval 'active_is "$other" && on_top "$other"'
+# Moved off the calculator, it uncovers it: the calculator draws itself again, but no one
+# reached for it, so About stays behind and the keyboard with the other program. Once
+# openbox has moved the window again, it has also handled whatever the program asked of it
+# before it drew the calculator.
+check "another program's window: covers the calculator" eval '! apart "$other" "$main"'
+wmctrl -ir "$other" -e 0,700,0,-1,-1
+check "another program's window: moved off the calculator" \
+    wait_until 3 eval 'apart "$other" "$main"'
+check "calculator: drawn again once uncovered" settle "$main"
+left=$(geometry "$other" | cut -d' ' -f1)
+wmctrl -ir "$other" -e 0,710,0,-1,-1
+check "another program's window: moved again" wait_until 3 eval '! at_left "$other" "$left"'
+check "another program's window: still active, in front and with the keyboard" \
+    eval 'active_is "$other" && on_top "$other" && has_keyboard "$other"'
 wmctrl -ic "$main"
 check "about: brought forward and active after the refused close" \
     wait_until 5 eval 'active_is "$about" && on_top "$about"'

@@ -39,11 +39,25 @@ has_icons() { # window, sizes...: _NET_WM_ICON holds a square picture of each si
         grep -qx "Icon ($size x $size)" <<<"$icons" || return 1
     done
 }
+has_keyboard() { # window: the X input focus lies in its frame
+    local focus frame
+    focus=$(xdotool getwindowfocus 2>/dev/null) && frame=$(frame_of "$1") &&
+        [ "$(frame_of "$focus")" = "$frame" ]
+}
 is_viewable() { is_window "$1" && xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 is_gone() { is_window "$1" && { ! xwininfo -id "$1" >/dev/null 2>&1 || ! is_viewable "$1"; }; }
 geometry() { # x y width height of the client area
     is_window "$1" && xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+apart() { # window, window: their client areas do not overlap
+    local x1 y1 w1 h1 x2 y2 w2 h2
+    read -r x1 y1 w1 h1 < <(geometry "$1")
+    read -r x2 y2 w2 h2 < <(geometry "$2")
+    [ -n "$h2" ] && ((x1 + w1 <= x2 || x2 + w2 <= x1 || y1 + h1 <= y2 || y2 + h2 <= y1))
+}
+at_left() { # window, x: its client area's left edge
+    [ "$(geometry "$1" | cut -d' ' -f1)" = "$2" ]
 }
 work_area() { # x y width height of the first desktop's work area, which panels leave free
     xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ',' |

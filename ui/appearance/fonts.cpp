@@ -3,6 +3,8 @@
 
 #include "fonts.h"
 
+#include "family_choice.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
@@ -24,9 +26,9 @@ bool drawsBold(const QString& family) {
                        [&](const QString& style) { return QFontDatabase::bold(family, style); });
 }
 
-// The named family if it is installed and draws bold, else the first such stand-in with
-// its metrics. Resolving here, once per family, spares the font matcher a search for a
-// family that is not there, and lets "Arial" and "MS Sans Serif" share one loaded font.
+// The family chooseFamily picks for the named one. Resolving here, once per family, spares
+// the font matcher a search for a family that is not there, and lets "Arial" and "MS Sans
+// Serif" share one loaded font.
 QString installedFamily(const QString& family) {
     static QHash<QString, QString> resolved;
     auto found = resolved.constFind(family);
@@ -35,21 +37,7 @@ QString installedFamily(const QString& family) {
     // The installed families as they are: QFontDatabase::hasFamily would ask fontconfig
     // for aliases of every name, which slows the start.
     static const QStringList installed = QFontDatabase::families();
-    const auto usable = [](const QString& name) {
-        return installed.contains(name, Qt::CaseInsensitive) && drawsBold(name);
-    };
-    // Microsoft Sans Serif is the outline successor of MS Sans Serif on Windows. Liberation
-    // Sans has the metrics of Arial and is narrow enough for the captions; the default sans
-    // (DejaVu) is wider and would overflow three label boxes. A family the platform names
-    // stand-ins for (QFont::insertSubstitution, at start-up) is not asked for itself.
-    QStringList standIns = QFont::substitutes(family);
-    QString chosen = family;
-    if (!standIns.isEmpty() || !usable(family)) {
-        standIns += {"Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial", "Helvetica"};
-        const auto found = std::find_if(standIns.cbegin(), standIns.cend(), usable);
-        if (found != standIns.cend())
-            chosen = *found;
-    }
+    const QString chosen = chooseFamily(family, QFont::substitutes(family), installed, drawsBold);
     resolved.insert(family, chosen);
     return chosen;
 }
