@@ -69,7 +69,7 @@ void FamilyChoiceTest::choosesTheFirstUsableStandIn() {
     const auto drawsBold = [&](const QString& family) {
         return !drawnRegular.contains(family, Qt::CaseInsensitive);
     };
-    QTEST(appearance::chooseFamily(asked, substitutes, installed, drawsBold), "chosen");
+    QTEST(appearance::chooseFamily(asked, substitutes, {installed, drawsBold}), "chosen");
 }
 
 QTEST_APPLESS_MAIN(FamilyChoiceTest)

@@ -8,10 +8,9 @@
 namespace appearance {
 
 QString chooseFamily(const QString& asked, const QStringList& substitutes,
-                     const QStringList& installed,
-                     const std::function<bool(const QString&)>& drawsBold) {
+                     const InstalledFamilies& installed) {
     const auto usable = [&](const QString& name) {
-        return installed.contains(name, Qt::CaseInsensitive) && drawsBold(name);
+        return installed.names.contains(name, Qt::CaseInsensitive) && installed.drawsBold(name);
     };
     // A family the platform names stand-ins for (QFont::insertSubstitution, at start-up) is
     // not asked for itself.

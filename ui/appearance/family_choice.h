@@ -15,8 +15,11 @@ namespace appearance {
 // substitutes for it; else the first of its substitutes, then of the stand-ins with its
 // metrics, that is installed and draws bold; else `asked`, for the font matcher to do what
 // it can. Family names match whatever their case, as the font matcher matches them.
+struct InstalledFamilies {
+    QStringList names;
+    std::function<bool(const QString&)> drawsBold;
+};
 QString chooseFamily(const QString& asked, const QStringList& substitutes,
-                     const QStringList& installed,
-                     const std::function<bool(const QString&)>& drawsBold);
+                     const InstalledFamilies& installed);
 
 } // namespace appearance

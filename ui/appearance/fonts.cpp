@@ -37,7 +37,7 @@ QString installedFamily(const QString& family) {
     // The installed families as they are: QFontDatabase::hasFamily would ask fontconfig
     // for aliases of every name, which slows the start.
     static const QStringList installed = QFontDatabase::families();
-    const QString chosen = chooseFamily(family, QFont::substitutes(family), installed, drawsBold);
+    QString chosen = chooseFamily(family, QFont::substitutes(family), {installed, drawsBold});
     resolved.insert(family, chosen);
     return chosen;
 }
