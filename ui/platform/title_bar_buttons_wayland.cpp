@@ -43,10 +43,11 @@ class ButtonMask : public QObject {
 public:
     using QObject::QObject;
 
-    // Watches the widget until it is shown, then its window, which the decoration frames.
+    // Watches the widget until it is shown, then its window, which the decoration frames:
+    // the mask follows the surface's size.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (auto* window = qobject_cast<QWindow*>(watched)) {
-            if (event->type() == QEvent::Expose || event->type() == QEvent::Resize)
+            if (event->type() == QEvent::Resize)
                 apply(window);
         } else if (event->type() == QEvent::Show) {
             watchWindow();
