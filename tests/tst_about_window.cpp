@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "another_program.h"
-#include "program_startup.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -22,7 +21,7 @@
 
 using award::Field;
 
-class AboutWindowTest : public QObject, public ProgramStartup, private WindowFixture {
+class AboutWindowTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:

@@ -16,7 +16,7 @@
 using award::Field;
 
 // What a screen reader is told about both windows.
-class AccessibilityTest : public QObject, private WindowFixture {
+class AccessibilityTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "main_window.h"
-#include "program_startup.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -40,7 +40,7 @@ qint64 ink(QFont font, const QString& text) {
 
 // The fonts the captions come out in, on the platform the program starts: under Wine with
 // the Windows platform too, whose font database the program chooses before Qt starts.
-class CaptionFontsTest : public QObject, public ProgramStartup {
+class CaptionFontsTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:

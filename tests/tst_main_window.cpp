@@ -9,7 +9,7 @@
 #include "input_error_report.h"
 #include "main_window.h"
 #include "program.h"
-#include "program_startup.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -72,7 +72,7 @@ QString missingWayIn(Arrival arrival) {
 
 } // namespace
 
-class MainWindowTest : public QObject, public ProgramStartup {
+class MainWindowTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -138,7 +138,6 @@ private:
         QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
     }
 
-    std::unique_ptr<MainWindow> window;
     QStringList reported;
 };
 
@@ -147,16 +146,14 @@ void MainWindowTest::init() {
 }
 
 void MainWindowTest::start(const QString& localeName, Reporter reporter) {
-    window = setUpProgram(QLocale(localeName));
+    QVERIFY(startCalculator(localeName));
     reported.clear();
     if (reporter == Reporter::list)
         window->setErrorReporter([this](QWidget&, const QString& message) { reported << message; });
-    window->showAtStart();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 void MainWindowTest::cleanup() {
-    window.reset();
+    stopCalculator();
 }
 
 void MainWindowTest::startsEmptyWithFocusInTheCr() {
@@ -909,7 +906,7 @@ Q_DECLARE_METATYPE(Leave)
 namespace {
 
 // The reasons of the focus-outs a widget receives.
-class FocusOutWatch : public QObject, public ProgramStartup {
+class FocusOutWatch : public QObject {
 public:
     explicit FocusOutWatch(QWidget& widget) { widget.installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override {

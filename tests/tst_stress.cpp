@@ -13,7 +13,7 @@ using award::Field;
 
 // Many presses and many About windows: the program ends as it began, with one enabled
 // calculator window and nothing left behind.
-class StressTest : public QObject, private WindowFixture {
+class StressTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:

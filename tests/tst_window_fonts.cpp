@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorabin
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "program_startup.h"
 #include "window_fixture.h"
 
 #include <QFontInfo>
@@ -27,7 +26,7 @@ bool sameFamily(const QString& one, const QString& other) {
 
 // The font of every control of both windows: the family the layout names, its size in points
 // and its weight; what the program asks the font matcher for, and what the matcher gave it.
-class WindowFontsTest : public QObject, public ProgramStartup, private WindowFixture {
+class WindowFontsTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:

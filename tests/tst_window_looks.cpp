@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "contrast.h"
-#include "program_startup.h"
 #include "window_fixture.h"
 
 #include <QImageReader>
@@ -66,7 +65,7 @@ QColor darkestIn(const QImage& shot, QRect logical) {
 // captions and of a switched-off text box, and the parchment behind each window. Sizes and
 // places are in logical pixels, at 96 dots per inch one pixel for 15 twips; on a denser
 // screen Qt scales them all alike.
-class WindowLooksTest : public QObject, public ProgramStartup, private WindowFixture {
+class WindowLooksTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:

@@ -6,6 +6,7 @@
 #include "about_opener.h"
 #include "about_window.h"
 #include "main_window.h"
+#include "platform/startup.h"
 #include "program.h"
 
 #include <QApplication>
@@ -16,10 +17,16 @@
 
 #include <memory>
 
-// A calculator window shown and active, and the About window opened and closed as the
+// What every suite that shows the windows inherits, publicly: the program's own start-up,
+// and a calculator window shown and active, with the About window opened and closed as the
 // user and the window manager do it.
 class WindowFixture {
 public:
+    // Before the application exists, the program's own start-up, so that a run without a
+    // chosen platform shows the windows with the platform and fonts the program uses.
+    // QTEST_MAIN calls it.
+    static void initMain() { prepareStartup(); }
+
     // The calculator as the program sets it up, for a locale such as "C" or "de_DE".
     bool startCalculator(const QString& localeName = "C") {
         window = setUpProgram(QLocale(localeName));

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorabin
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "../../../tests/program_startup.h"
+#include "../../../tests/window_fixture.h"
 #include "appearance.h"
 
 #include <QTest>
@@ -10,7 +10,7 @@
 
 // Which of Qt's Windows font databases draws the captions, as the program starts: only Qt's
 // own font engine says which one made it.
-class FontDatabaseTest : public QObject, public ProgramStartup {
+class FontDatabaseTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:
