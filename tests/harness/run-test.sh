@@ -4,7 +4,7 @@
 # Starts one test for CTest: in a home of its own, made afresh, with a runtime folder where
 # sockets fit, and skipped when something it needs is not installed.
 # Usage: run-test.sh COMMAND ARGUMENTS...
-# What CTest sets for the test (tests/CMakeLists.txt):
+# What CTest sets for the test (tolvark_test, tests/harness/tests.cmake):
 #   TOLVARK_TEST_FOLDER   the test's folder, made afresh: HOME and the XDG folders that
 #                         CTest names inside FOLDER/home, and FOLDER/run, of mode 0700.
 #   XDG_RUNTIME_DIR       FOLDER/run. A Unix socket's path holds at most 107 bytes: where
