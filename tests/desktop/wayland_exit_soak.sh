@@ -20,6 +20,13 @@ source "$(dirname "$0")/../harness/weston_in_x.sh"
 
 start_weston_in_x "$work" || exit 1
 
+# A click that weston 14 gives to the window it is still taking away reaches no close box:
+# the top calculator's close box is clicked again until one of the windows has gone.
+closes_one() { # the windows there were
+    click_close "XP Calculator"
+    wait_until 0.5 eval '[ "$(windows_named "XP Calculator")" -lt '"$1"' ]'
+}
+
 starts_and_closes() { # rounds, programs per round: each ends with exit 0
     local round i id code count=$2 round_pids
     for ((round = 1; round <= $1; round++)); do
@@ -32,8 +39,7 @@ starts_and_closes() { # rounds, programs per round: each ends with exit 0
             echo "round $round: not every window appeared"
         # The top window comes first in the scene graph, its close box uncovered.
         for ((i = count; i > 0; i--)); do
-            click_close "XP Calculator"
-            wait_until 5 eval '[ "$(windows_named "XP Calculator")" -lt $i ]'
+            wait_until 5 closes_one "$i" || echo "round $round: a close box took no click"
         done
         for id in "${round_pids[@]}"; do
             wait_until 10 eval '! kill -0 "$id" 2>/dev/null' ||
