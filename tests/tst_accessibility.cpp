@@ -25,6 +25,8 @@ private slots:
 
     void textBoxesAreNamedByTheirLabels_data();
     void textBoxesAreNamedByTheirLabels();
+    void textBoxesReadTheirWholeValue_data();
+    void textBoxesReadTheirWholeValue();
     void buttonsAreNamedAndDescribed_data();
     void buttonsAreNamedAndDescribed();
     void windowsAreFramesNamedByTheirCaptions();
@@ -68,6 +70,8 @@ void AccessibilityTest::textBoxesAreNamedByTheirLabels() {
     QCOMPARE(iface->role(), QAccessible::EditableText);
     QTEST(iface->text(QAccessible::Name), "name");
     QTEST(iface->text(QAccessible::Description), "description");
+    QVERIFY(iface->state().editable && iface->state().selectableText && iface->state().focusable);
+    QVERIFY(iface->textInterface() && iface->editableTextInterface());
 
     // The label says what it labels, both ways.
     QAccessibleInterface* labelIface = accessible(window->findChild<QLabel*>(label));
@@ -75,6 +79,42 @@ void AccessibilityTest::textBoxesAreNamedByTheirLabels() {
     for (const auto& [other, relation] : iface->relations(QAccessible::Label))
         labelled = labelled || other->object() == labelIface->object();
     QVERIFY(labelled);
+}
+
+// Orca 43 reads a box's text as far as the attribute run at the cursor reaches: a run that
+// ends short of the text's end cuts the value it speaks ("180" for 1800).
+void AccessibilityTest::textBoxesReadTheirWholeValue_data() {
+    QTest::addColumn<QString>("value");
+    QTest::newRow("one character") << "5";
+    QTest::newRow("three") << "450";
+    QTest::newRow("four") << "1800";
+    QTest::newRow("a share with decimals") << "87.6666666666667";
+    QTest::newRow("not a number") << "abc";
+}
+
+void AccessibilityTest::textBoxesReadTheirWholeValue() {
+    QFETCH(QString, value);
+    QLineEdit& box = window->textBox(Field::partyTotal);
+    box.setText(value);
+    box.setFocus();
+    box.selectAll();
+    QAccessibleInterface* iface = accessible(&box);
+    QAccessibleTextInterface* text = iface->textInterface();
+    QCOMPARE(iface->text(QAccessible::Value), value);
+    QCOMPARE(text->characterCount(), value.size());
+    for (int offset = 0; offset <= value.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(text->text(start, end), value);
+    }
+    // What Orca says is selected.
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), value);
+    QCOMPARE(text->cursorPosition(), value.size());
 }
 
 void AccessibilityTest::buttonsAreNamedAndDescribed_data() {
