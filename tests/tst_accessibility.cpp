@@ -27,6 +27,9 @@ private slots:
     void textBoxesAreNamedByTheirLabels();
     void textBoxesReadTheirWholeValue_data();
     void textBoxesReadTheirWholeValue();
+    void calculateAnnouncesItsOutcome_data();
+    void calculateAnnouncesItsOutcome();
+    void announcementWaitsForTheWindowsReturn();
     void buttonsAreNamedAndDescribed_data();
     void buttonsAreNamedAndDescribed();
     void windowsAreFramesNamedByTheirCaptions();
@@ -37,10 +40,38 @@ private:
     static QAccessibleInterface* accessible(QObject* object) {
         return QAccessible::queryAccessibleInterface(object);
     }
+    // What Orca speaks of a notification: its name, each time it is shown.
+    class ShownNotifications : public QObject {
+    public:
+        explicit ShownNotifications(QWidget& window) {
+            for (auto* widget : window.findChildren<QWidget*>()) {
+                if (accessible(widget)->role() == QAccessible::Notification)
+                    widget->installEventFilter(this);
+            }
+        }
+        QStringList heard;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show)
+                heard << accessible(watched)->text(QAccessible::Name);
+            return false;
+        }
+    };
+    void typeInputs(const QString& cr, const QString& level, const QString& size) {
+        window->textBox(Field::partyCr).setText(cr);
+        window->textBox(Field::partyLvl).setText(level);
+        window->textBox(Field::partySize).setText(size);
+    }
+    void clickCalculate() {
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdCalculate"), Qt::LeftButton);
+    }
 };
 
 void AccessibilityTest::init() {
     QVERIFY(startCalculator());
+    // Messages are left out: a message box would wait for the user.
+    window->setErrorReporter([](QWidget&, const QString&) {});
 }
 
 void AccessibilityTest::cleanup() {
@@ -115,6 +146,64 @@ void AccessibilityTest::textBoxesReadTheirWholeValue() {
     text->selection(0, &start, &end);
     QCOMPARE(text->text(start, end), value);
     QCOMPARE(text->cursorPosition(), value.size());
+}
+
+// clang-format off
+void AccessibilityTest::calculateAnnouncesItsOutcome_data() {
+    QTest::addColumn<QString>("cr");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("shareBefore");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("total and share") << "5" << "4" << "4" << "" << QStringList{"XP Earned (Total) 1800, XP Earned (Each) 450."};
+    QTest::newRow("a share of decimals") << "1" << "7" << "3" << "" << QStringList{"XP Earned (Total) 263, XP Earned (Each) 87.6666666666667."};
+    // The share of an earlier total stays beside the new total: never heard as its share.
+    QTest::newRow("size 0, share kept") << "4" << "4" << "0" << "450" << QStringList{"XP Earned (Total) 1200. XP Earned (Each) not worked out; it still holds 450."};
+    QTest::newRow("size not a number, no share") << "4" << "4" << "abc" << "" << QStringList{"XP Earned (Total) 1200. XP Earned (Each) not worked out."};
+    // Nothing new to hear beside the message.
+    QTest::newRow("CR not a number") << "abc" << "4" << "4" << "450" << QStringList{};
+}
+// clang-format on
+
+void AccessibilityTest::calculateAnnouncesItsOutcome() {
+    QFETCH(QString, cr);
+    QFETCH(QString, level);
+    QFETCH(QString, size);
+    QFETCH(QString, shareBefore);
+    typeInputs(cr, level, size);
+    window->textBox(Field::partyEach).setText(shareBefore);
+    const ShownNotifications announced(*window);
+    auto* calculate = window->findChild<QPushButton*>("cmdCalculate");
+    calculate->setFocus();
+    clickCalculate();
+    QTEST(announced.heard, "heard");
+
+    // The focus stays; the notification takes no room and shows nothing.
+    const QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus == calculate || focus == &window->textBox(Field::partySize) ||
+            focus == &window->textBox(Field::partyCr));
+    for (auto* widget : window->findChildren<QWidget*>()) {
+        if (accessible(widget)->role() == QAccessible::Notification)
+            QVERIFY(widget->rect().isEmpty() && widget->focusPolicy() == Qt::NoFocus);
+    }
+}
+
+// While another window is active (a message box just closed), the outcome waits until the
+// calculator is active again: its activation would cut the line short.
+void AccessibilityTest::announcementWaitsForTheWindowsReturn() {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    typeInputs("5", "4", "4");
+    const ShownNotifications announced(*window);
+    clickCalculate();
+    QCOMPARE(window->textBox(Field::partyTotal).text(), QString("1800"));
+    QCOMPARE(announced.heard, QStringList{});
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_COMPARE(announced.heard, QStringList{"XP Earned (Total) 1800, XP Earned (Each) 450."});
 }
 
 void AccessibilityTest::buttonsAreNamedAndDescribed_data() {

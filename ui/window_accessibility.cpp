@@ -4,6 +4,7 @@
 #include "window_accessibility.h"
 
 #include "about_window.h"
+#include "announcement.h"
 #include "main_window.h"
 #include "text_box.h"
 #include "text_box_accessible.h"
@@ -20,6 +21,8 @@ QAccessibleInterface* programAccessible(const QString&, QObject* object) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (auto* box = qobject_cast<TextBox*>(object))
         return new TextBoxAccessible(box);
+    if (auto* announcement = qobject_cast<Announcement*>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
     return nullptr;
 }
 
