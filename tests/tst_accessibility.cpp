@@ -34,6 +34,7 @@ private slots:
     void buttonsAreNamedAndDescribed();
     void windowsAreFramesNamedByTheirCaptions();
     void aboutTextIsReadable();
+    void aboutWindowSaysItsTextsAndHowItCloses();
     void disabledCalculatorIsReportedSo();
 
 private:
@@ -253,6 +254,22 @@ void AccessibilityTest::aboutTextIsReadable() {
     QVERIFY(all.contains("contact Zorabin at:"));
     QVERIFY(all.contains("June 2002."));
     QVERIFY(all.contains('@'));
+}
+
+// Orca reads a window that opens by its name, role and description alone: the description
+// must hold every text, the heading and the address too, in the order shown.
+void AccessibilityTest::aboutWindowSaysItsTextsAndHowItCloses() {
+    AboutWindow* about = clickAbout();
+    QVERIFY(about);
+    const QString description = accessible(about)->text(QAccessible::Description);
+    qsizetype from = 0;
+    for (const char* name : {"lblWhatis", "lblAbout1", "lblAbout2", "lblAbout3"}) {
+        const QString text = about->findChild<QLabel*>(name)->text();
+        const qsizetype at = description.indexOf(text, from);
+        QVERIFY2(at >= from, name);
+        from = at + text.size();
+    }
+    QVERIFY(description.endsWith("Close with Alt+F4 or the close button."));
 }
 
 void AccessibilityTest::disabledCalculatorIsReportedSo() {
