@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -30,6 +32,7 @@ private slots:
     void calculateAnnouncesItsOutcome_data();
     void calculateAnnouncesItsOutcome();
     void announcementWaitsForTheWindowsReturn();
+    void messageIsReadWithItsAlert();
     void buttonsAreNamedAndDescribed_data();
     void buttonsAreNamedAndDescribed();
     void windowsAreFramesNamedByTheirCaptions();
@@ -205,6 +208,32 @@ void AccessibilityTest::announcementWaitsForTheWindowsReturn() {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTRY_COMPARE(announced.heard, QStringList{"XP Earned (Total) 1800, XP Earned (Each) 450."});
+}
+
+// Orca reads a message box by its labels that take no focus.
+void AccessibilityTest::messageIsReadWithItsAlert() {
+    stopCalculator();
+    QVERIFY(startCalculator()); // with the program's own messages
+    typeInputs("abc", "4", "4");
+    QString role;
+    QStringList readable;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QAccessibleInterface* alert = accessible(box);
+        role = alert->role() == QAccessible::AlertMessage ? "alert" : "other";
+        for (int i = 0; i < alert->childCount(); ++i) {
+            QAccessibleInterface* child = alert->child(i);
+            if (child->role() == QAccessible::StaticText && !child->state().focusable)
+                readable << child->text(QAccessible::Name);
+        }
+        box->accept();
+    });
+    clickCalculate();
+    QCOMPARE(role, QString("alert"));
+    QVERIFY2(readable.contains("\"CR\" must be a number, such as 4 or 0.5."),
+             qPrintable(readable.join(" | ")));
 }
 
 void AccessibilityTest::buttonsAreNamedAndDescribed_data() {

@@ -52,8 +52,15 @@ private:
     const QLocale& locale_;
 };
 
+// A warning box, as QMessageBox::warning shows it, whose text takes no focus: Orca 51 reads
+// an alert's labels only where they take none, and Qt 6.11 lets this one take it, which
+// left the alert heard as its title and its button alone.
 void showWarning(QWidget& window, const QString& message) {
-    QMessageBox::warning(&window, QStringLiteral("XP Calculator"), message);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("XP Calculator"), message, QMessageBox::Ok,
+                    &window);
+    if (auto* text = box.findChild<QLabel*>("qt_msgbox_label"))
+        text->setFocusPolicy(Qt::NoFocus);
+    box.exec();
 }
 
 } // namespace
