@@ -4,6 +4,7 @@
 #include "contrast.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 using award::Field;
 
@@ -81,6 +83,7 @@ private slots:
     void switchedOffTextBoxesStayReadable();
     void parchmentFillsEachWindow_data();
     void parchmentFillsEachWindow();
+    void announcedOutcomeShowsNothing();
 
 private:
     // The calculator, or the About window opened from it.
@@ -305,6 +308,30 @@ void WindowLooksTest::parchmentFillsEachWindow() {
                                         .arg(wrong)
                                         .arg(first.x())
                                         .arg(first.y())));
+}
+
+// What a screen reader speaks after Calculate is for it alone: with the boxes already
+// holding what Calculate writes, the window looks the same before and after.
+void WindowLooksTest::announcedOutcomeShowsNothing() {
+    const std::array<std::pair<Field, const char*>, 5> texts{{{Field::challengeRating, "5"},
+                                                              {Field::averageLevel, "4"},
+                                                              {Field::partySize, "4"},
+                                                              {Field::totalXp, "1800"},
+                                                              {Field::eachXp, "450"}}};
+    for (const auto& [field, text] : texts) {
+        window->textBox(field).setText(text);
+        window->textBox(field).setCursorPosition(0);
+    }
+    auto* calculate = window->findChild<QPushButton*>("cmdCalculate");
+    calculate->setFocus();
+    const QImage before = shot(*window);
+    calculate->click();
+    QWidget* announcement = nullptr;
+    for (auto* widget : window->findChildren<QWidget*>())
+        if (QAccessible::queryAccessibleInterface(widget)->role() == QAccessible::Notification)
+            announcement = widget;
+    QVERIFY(announcement && announcement->isVisible());
+    QCOMPARE(shot(*window), before);
 }
 
 QTEST_MAIN(WindowLooksTest)

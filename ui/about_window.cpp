@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStringList>
 
 #include <array>
 
@@ -105,6 +106,7 @@ AboutWindow::AboutWindow() {
     heading->setGeometry(twips(120, 120, 1695, 255));
     appearance::styleLabel(*heading, appearance::font("MS Sans Serif", 9.75, true),
                            appearance::titleColour);
+    QStringList said{heading->text()};
     for (const LabelEntry& entry : labels) {
         QLabel* label =
             entry.address ? new AddressLabel(entry.text, canvas) : new QLabel(entry.text, canvas);
@@ -112,7 +114,17 @@ AboutWindow::AboutWindow() {
         label->setGeometry(entry.place);
         label->setWordWrap(true);
         appearance::styleLabel(*label, bold);
+        said << label->text();
     }
+    // Orca presents a window that opens by its name, its role and its description, but none
+    // of the labels in it: the window, with no control to take the focus, would open in
+    // silence. The description holds every text, each ended as a sentence for speech to
+    // pause after it, and says how the window closes, since Escape does not close it.
+    for (QString& text : said)
+        if (!text.endsWith('.') && !text.endsWith(':'))
+            text += '.';
+    said << QStringLiteral("Close with Alt+F4 or the close button.");
+    setAccessibleDescription(said.join(' '));
 }
 
 void AboutWindow::bringToFront() {

@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "announcement.h"
 #include "appearance.h"
 #include "captions.h"
 #include "input_error_report.h"
@@ -25,7 +26,8 @@ constexpr auto index(Field field) {
     return static_cast<std::size_t>(field);
 }
 
-// The Calculate command's view of the window's five text boxes.
+// The Calculate command's view of the window's five text boxes, which notes the fields
+// it wrote.
 class TextBoxFields : public award::CalculatorFields {
 public:
     TextBoxFields(const std::array<QLineEdit*, 5>& boxes, const QLocale& locale)
@@ -40,15 +42,25 @@ public:
         box->setText(QString::fromStdString(text));
         // Show a long share from its first digits, not its last.
         box->setCursorPosition(0);
+        written_[index(field)] = true;
     }
+    const std::array<bool, 5>& written() const { return written_; }
 
 private:
     const std::array<QLineEdit*, 5>& boxes_;
+    std::array<bool, 5> written_{};
     const QLocale& locale_;
 };
 
+// A warning box, as QMessageBox::warning shows it, whose text takes no focus: Orca 51 reads
+// an alert's labels only where they take none, and Qt 6.11 lets this one take it, which
+// left the alert heard as its title and its button alone.
 void showWarning(QWidget& window, const QString& message) {
-    QMessageBox::warning(&window, QStringLiteral("XP Calculator"), message);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("XP Calculator"), message, QMessageBox::Ok,
+                    &window);
+    if (auto* text = box.findChild<QLabel*>("qt_msgbox_label"))
+        text->setFocusPolicy(Qt::NoFocus);
+    box.exec();
 }
 
 } // namespace
@@ -186,6 +198,7 @@ MainWindow::MainWindow(const QLocale& locale, QWidget* parent)
     const Buttons buttons = makeButtons(*canvas, bold);
     makeCaptions(*canvas, bold, textBoxes_);
     makeRule(*canvas);
+    announcement_ = new Announcement(canvas);
     // The buttons lie above the labels where their boxes overlap.
     buttons.calculate->raise();
     buttons.about->raise();
@@ -234,6 +247,25 @@ void MainWindow::cmdCalculateClicked() {
     } catch (...) {
         reportError_(*this, unexpectedFailureMessage());
     }
+    // After a message, which the screen reader has read, and the focus's move.
+    announceOutcome(fields.written());
+}
+
+void MainWindow::announceOutcome(const std::array<bool, 5>& written) {
+    // Nothing written but defaults: the message has said why.
+    if (!written[index(Field::totalXp)])
+        return;
+    const QString total =
+        QStringLiteral("%1 %2").arg(caption::totalXp, textBox(Field::totalXp).text());
+    const QString share = textBox(Field::eachXp).text();
+    if (written[index(Field::eachXp)])
+        announcement_->announce(QStringLiteral("%1, %2 %3.").arg(total, caption::eachXp, share));
+    else if (share.isEmpty())
+        announcement_->announce(
+            QStringLiteral("%1. %2 not worked out.").arg(total, caption::eachXp));
+    else
+        announcement_->announce(QStringLiteral("%1. %2 not worked out; it still holds %3.")
+                                    .arg(total, caption::eachXp, share));
 }
 
 void MainWindow::setMainEnabled(bool on) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string_view>
 
+class Announcement;
 class QLineEdit;
 
 // frmMain, the calculator window: three inputs, "Calculate XP", two outputs and the
@@ -59,10 +60,15 @@ protected:
 
 private:
     void cmdCalculateClicked();
+    // Tells a screen reader what Calculate wrote, where the focus is: the total and the
+    // share, or the total and that the share was not worked out. `written` lists the
+    // fields written.
+    void announceOutcome(const std::array<bool, 5>& written);
 
     QLocale locale_;
     ErrorReporter reportError_;
     CalculateCommand calculate_;
     std::array<QLineEdit*, 5> textBoxes_{};
+    Announcement* announcement_;
     QPointer<QWidget> focusBeforeDisabling_;
 };

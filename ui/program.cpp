@@ -21,7 +21,7 @@ std::unique_ptr<MainWindow> setUpProgram(const QLocale& locale) {
     QApplication::setFont(appearance::applicationFont());
     // Both windows show the program's icon.
     QApplication::setWindowIcon(appearance::bookStackIcon());
-    announceWindowsAsFrames();
+    installAccessibleInterfaces();
 
     auto calculator = std::make_unique<MainWindow>(locale);
     // Owned by the calculator, it opens the About window and holds it while it is open.

@@ -18,8 +18,11 @@ QString firstCell(const QString& text);
 // break or tab, so that what a box shows is what it holds, and each paste is a step of its
 // own for undo. Every key that pastes pastes the clipboard; where there is a selection for
 // the middle button, a middle click on the box's selected text pastes over it, as GTK's
-// entries do. All else is left to QLineEdit.
+// entries do. All else is left to QLineEdit. Its class name tells the program's
+// accessibility factory to describe it to screen readers (TextBoxAccessible).
 class TextBox : public QLineEdit {
+    Q_OBJECT
+
 public:
     using QLineEdit::QLineEdit;
 
