@@ -32,10 +32,18 @@ entry_id=$(basename "$entry" .desktop)
 check "calculator: its app_id names the desktop entry, $entry_id" app_id_is "XP Calculator" "$entry_id"
 # Qt's title bar draws a maximize button on the fixed calculator too, left of the close box;
 # a click on it must do nothing (weston ends a program whose fixed window it maximized).
-# Qt's buttons stand a little more than three quarters of the title bar's height apart.
+# Qt's buttons stand a little more than three quarters of the title bar's height apart, each
+# three fifths of it square: its middle is clicked, and the middles of its edges and its
+# corners, where a mask a pixel short would leave it open.
 placed=$(surface_of "XP Calculator")
 bar=$((inner_top - top)) border=$((right - inner_right))
-click $((right - border - bar / 2 - bar * 3 / 4)) $((top + bar / 2))
+maximize_x=$((right - border - bar / 2 - bar * 3 / 4)) maximize_y=$((top + bar / 2))
+half=$((bar * 3 / 10 - 1))
+for dx in 0 -$half $half; do
+    for dy in 0 -$half $half; do
+        click $((maximize_x + dx)) $((maximize_y + dy))
+    done
+done
 
 # Rows of a box in a picture of weston's output, as raw pixels.
 picture() { xwd -silent -id "$output" >"$work/output.xwd"; }
