@@ -9,10 +9,11 @@
 # holds the same files.
 # Usage: installer_test.sh INSTALLER.exe EARLIER_INSTALLER.exe EARLIER_VERSION ZIP
 #                          NSIS_SCRIPT ICON.ico PRODUCT_NAME VERSION VERSION_COMMAS PROGRAM.exe
-#                          SIDE_PICTURE.bmp MAKER COPYRIGHT PRINT_WINDOW_TEXTS.exe
+#                          SIDE_PICTURE.bmp MAKER COPYRIGHT PRINT_WINDOW_TEXTS.exe HOMEPAGE
 # NSIS_SCRIPT is the project.nsi CPack wrote for INSTALLER.exe; SIDE_PICTURE is the Welcome
-# and Finish pages' picture; PRINT_WINDOW_TEXTS reads what the pages say. With TOLVARK_SCREENSHOTS set to a folder, the Welcome, licence
-# and Finish pages are saved there as PNG pictures.
+# and Finish pages' picture; PRINT_WINDOW_TEXTS reads what the pages say; HOMEPAGE is the
+# build's, which the installed-programs entry links to. With TOLVARK_SCREENSHOTS set to a
+# folder, the Welcome, licence and Finish pages are saved there as PNG pictures.
 set -uo pipefail
 installer=$1
 earlier=$2
@@ -28,6 +29,7 @@ side_picture=${11}
 maker=${12}
 copyright=${13}
 print_window_texts=${14}
+homepage=${15}
 here=$(cd "$(dirname "$0")" && pwd)
 screenshots=${TOLVARK_SCREENSHOTS:-}
 source "$here/wine-desktop.sh"
@@ -317,6 +319,10 @@ check "installed-programs list: QuietUninstallString, the uninstaller silent and
         "REG_SZ \"$(windows_path "$folder")\\Uninstall.exe\" /S _?=$(windows_path "$folder")"
 check "installed-programs list: InstallLocation, a string" \
     test "$(entry InstallLocation)" = "REG_SZ $(windows_path "$folder")"
+for name in URLInfoAbout HelpLink; do
+    check "installed-programs list: $name, the homepage $homepage" \
+        test "$(entry $name)" = "REG_SZ $homepage"
+done
 for name in NoModify NoRepair; do
     check "installed-programs list: $name, the number 1" test "$(entry $name)" = "REG_DWORD 0x1"
 done
