@@ -146,9 +146,10 @@ windows-package: windows
 
 # Two builds of this commit compared byte for byte: a clean clone with the cached Windows
 # Qt, and its Windows source archive built alone, offline, with a Windows Qt of its own (see
-# release/reproducible/README.md): the .deb, the deployment folder, the zip and the installer, and the
-# source archive written twice. About 5 minutes with JOBS=6 on 15 cores; not part of
-# `make test`. QT=1: the clone builds its own Windows Qt too, from a source archive.
+# release/reproducible/README.md): the .deb, the deployment folder, the zip and the installer,
+# their SHA256SUMS, and the source archive written twice. About 5 minutes with JOBS=6 on 15
+# cores; not part of `make test`. QT=1: the clone builds its own Windows Qt too, from a
+# source archive.
 reproducible: deps
 	@scripts/install-deps package reproducible
 	@if release/windows/scripts/build-qt --check; then scripts/install-deps windows; fi
