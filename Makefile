@@ -63,12 +63,12 @@ soak: test-deps build
 	ctest --preset soak -j $(JOBS)
 
 # A Debian package in build/package, from a build of what it holds alone: no tests, no
-# benchmarks.
+# benchmarks; SHA256SUMS beside it. A failure leaves neither.
 package: deps
 	@scripts/install-deps package
 	cmake --preset package
 	cmake --build --preset package --parallel $(JOBS)
-	cd build/package && umask 022 && cpack -G DEB
+	release/linux/scripts/package build/package
 
 # The source release of the commit checked out, for distributions: in build/dist,
 # tolvark-xp-calculator-VERSION.tar.xz, as git archive gives the commit, and SHA256SUMS; the
@@ -139,16 +139,17 @@ windows-test: windows
 
 # The NSIS installer and the zip of the deployment folder, in build/windows; signed when
 # TOLVARK_SIGN_PKCS12 and TOLVARK_SIGN_PASSWORD_FILE are set (see release/windows/docs/signing.md). Beside
-# them the source archive, the corresponding source that is published with them. A run
-# that fails leaves none of the three.
+# them the source archive, the corresponding source that is published with them, and
+# SHA256SUMS of the three. A run that fails leaves none of them.
 windows-package: windows
 	release/windows/scripts/package build/windows
 
 # Two builds of this commit compared byte for byte: a clean clone with the cached Windows
 # Qt, and its Windows source archive built alone, offline, with a Windows Qt of its own (see
-# release/reproducible/README.md): the .deb, the deployment folder, the zip and the installer, and the
-# source archive written twice. About 5 minutes with JOBS=6 on 15 cores; not part of
-# `make test`. QT=1: the clone builds its own Windows Qt too, from a source archive.
+# release/reproducible/README.md): the .deb, the deployment folder, the zip and the installer,
+# their SHA256SUMS, and the source archive written twice. About 5 minutes with JOBS=6 on 15
+# cores; not part of `make test`. QT=1: the clone builds its own Windows Qt too, from a
+# source archive.
 reproducible: deps
 	@scripts/install-deps package reproducible
 	@if release/windows/scripts/build-qt --check; then scripts/install-deps windows; fi

@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as `make package` does, from the source with the package preset
 # (the release build's optimisation and hardening, no tests, no benchmarks), in the work
-# folder, and checks what it installs and depends on. With --installed, apt then installs it
-# as root or through sudo, release/linux/tests/installed-test runs the desktop tests against what apt put
-# in place (so that a Qt plugin or font the package forgot fails them), and the package is
-# purged again; a machine that has the package installed already keeps it, and that test
-# is skipped. JOBS bounds the build's jobs.
+# folder, and checks what it installs and depends on, and the SHA256SUMS beside it. With
+# --installed, apt then installs it as root or through sudo, release/linux/tests/installed-test
+# runs the desktop tests against what apt put in place (so that a Qt plugin or font the
+# package forgot fails them), and the package is purged again; a machine that has the
+# package installed already keeps it, and that test is skipped. JOBS bounds the build's jobs.
 # Usage: debian_package_test.sh SOURCE_DIR EXECUTABLE VERSION APP_ID NAME [--installed]
 set -euo pipefail
 source_dir=$1 program=$2 version=$3 id=$4 name=$5 installed_too=${6:-}
@@ -27,9 +27,31 @@ check "no package under umask 077" \
                >'$work/refused.log' 2>&1 && grep -q 'umask 022' '$work/refused.log' &&
            ! ls '$work'/refused/*.deb 2>/dev/null"
 umask 022
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+# Made as `make package` makes it, with SHA256SUMS beside it.
+package=$source_dir/release/linux/scripts/package
+bash "$package" "$build" "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/out/*.deb)
+check "SHA256SUMS names the package alone, by name" \
+    test "$(sed 's/^[0-9a-f]\{64\}  //' "$work/out/SHA256SUMS")" = "$(basename "$deb")"
+check "sha256sum -c SHA256SUMS passes beside the package" \
+    eval '(cd "$work/out" && sha256sum --quiet --strict -c SHA256SUMS)'
+# A run that fails (here CPack, given a project that is not there) leaves no package and no
+# SHA256SUMS where the last one's were, so that nothing stale is published.
+mkdir -p "$work/broken"
+sed 's/^set(CPACK_INSTALL_CMAKE_PROJECTS .*/set(CPACK_INSTALL_CMAKE_PROJECTS "\/nowhere;none;ALL;\/")/' \
+    "$build/CPackConfig.cmake" >"$work/broken/CPackConfig.cmake"
+cp -r "$work/out" "$work/failed"
+if bash "$package" "$work/broken" "$work/failed" >"$work/failed.log" 2>&1; then
+    status=0
+else
+    status=$?
+fi
+left=$(cd "$work/failed" && ls -d -- *.deb SHA256SUMS 2>/dev/null | paste -sd' ' || true)
+check "a failed packaging run: ends non-zero, and says so" \
+    eval 'test "$status" -ne 0 && grep -q "package: failed" "$work/failed.log"'
+check "a failed packaging run: leaves neither a .deb nor SHA256SUMS (found: $left)" test -z "$left"
+
 dpkg-deb -x "$deb" "$work/root"
 
 arch=$(dpkg --print-architecture)

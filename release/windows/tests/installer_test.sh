@@ -4,14 +4,16 @@
 # The Windows installer under Wine, in a prefix of its own on a private X desktop: installed
 # silently and through its pages (driven with xdotool), over an earlier version in a folder
 # of the user's and over itself, cancelled at each page, refusing to replace a newer version
-# unasked, to touch a running copy and to run below Windows 10, and uninstalled, with the
-# installed-programs entry read back after each. The zip holds the same files.
+# unasked, to touch a running copy and to run below Windows 10, each with its own exit
+# status, and uninstalled, with the installed-programs entry read back after each. The zip
+# holds the same files.
 # Usage: installer_test.sh INSTALLER.exe EARLIER_INSTALLER.exe EARLIER_VERSION ZIP
 #                          NSIS_SCRIPT ICON.ico PRODUCT_NAME VERSION VERSION_COMMAS PROGRAM.exe
-#                          SIDE_PICTURE.bmp MAKER COPYRIGHT PRINT_WINDOW_TEXTS.exe
+#                          SIDE_PICTURE.bmp MAKER COPYRIGHT PRINT_WINDOW_TEXTS.exe HOMEPAGE
 # NSIS_SCRIPT is the project.nsi CPack wrote for INSTALLER.exe; SIDE_PICTURE is the Welcome
-# and Finish pages' picture; PRINT_WINDOW_TEXTS reads what the pages say. With TOLVARK_SCREENSHOTS set to a folder, the Welcome, licence
-# and Finish pages are saved there as PNG pictures.
+# and Finish pages' picture; PRINT_WINDOW_TEXTS reads what the pages say; HOMEPAGE is the
+# build's, which the installed-programs entry links to. With TOLVARK_SCREENSHOTS set to a
+# folder, the Welcome, licence and Finish pages are saved there as PNG pictures.
 set -uo pipefail
 installer=$1
 earlier=$2
@@ -27,6 +29,7 @@ side_picture=${11}
 maker=${12}
 copyright=${13}
 print_window_texts=${14}
+homepage=${15}
 here=$(cd "$(dirname "$0")" && pwd)
 screenshots=${TOLVARK_SCREENSHOTS:-}
 source "$here/wine-desktop.sh"
@@ -59,12 +62,23 @@ silently() { # installer, arguments: runs it with /S and waits for everything it
     wineserver --wait
     return $status
 }
-refuses_silently() { # installer, arguments: it ends with a non-zero status
-    ! silently "$@"
+# The exit status of each reason to give up, as docs/installer.md lists them for software
+# managers: each its own, the installer's and the uninstaller's alike.
+running_status=3
+newer_status=4
+old_windows_status=5
+not_removed_status=6
+status_is() { # expected, actual: the same; otherwise says what it was
+    [ "$2" -eq "$1" ] || { echo "    ended with status $2, not $1"; return 1; }
 }
-refuses_beside_program() { # installer, arguments: the same, while the program runs, for
-    # which wineserver would wait too
-    ! wine "$1" /S "${@:2}" >>"$work/wine.log" 2>&1
+ends_silently_with() { # status, installer, arguments: run silently, it ends with that status
+    silently "${@:2}"
+    status_is "$1" $?
+}
+ends_beside_program_with() { # status, installer, arguments: the same, while the program
+    # runs, for which wineserver would wait too
+    wine "$2" /S "${@:3}" >>"$work/wine.log" 2>&1
+    status_is "$1" $?
 }
 # The folders and the keys an installation touches, as a listing to compare: each file with
 # its size and time; folders by name, as a folder made and taken away again leaves nothing.
@@ -176,7 +190,7 @@ ended() { # waits for the installer to end; true when it ended with that status.
         return 1
     fi
     wait_for "$setup"
-    [ $? -eq "$1" ]
+    status_is "$1" $?
 }
 save_picture() { # name
     [ -n "$screenshots" ] && mkdir -p "$screenshots" &&
@@ -207,20 +221,22 @@ check "over the earlier version: listed at its folder" \
 cp "$folder/Uninstall.exe" "$work/Uninstall.exe"
 cp "$drive/windows/system32/rundll32.exe" "$folder/Uninstall.exe"
 before=$(machine_state)
-check "an old uninstaller that leaves the program: the installer, silently, ends non-zero" \
-    refuses_silently "$installer"
+check "an old uninstaller that leaves the program: the installer, silently, ends with status $not_removed_status" \
+    ends_silently_with $not_removed_status "$installer"
 check "an old uninstaller that leaves the program: the installer changed nothing" \
     unchanged_since "$before"
 cp "$work/Uninstall.exe" "$folder/Uninstall.exe"
 
 # The earlier version over this one asks first, No by default; silently, it refuses.
 before=$(machine_state)
-check "the earlier version over this one, silently: ends non-zero" refuses_silently "$earlier"
+check "the earlier version over this one, silently: ends with status $newer_status" \
+    ends_silently_with $newer_status "$earlier"
 check "the earlier version over this one, silently: nothing changed" unchanged_since "$before"
 start_installer "$earlier"
 check "the earlier version over this one: asks before its pages" message_in_front
 xdotool key Return
-check "the earlier version over this one: No by default, ends non-zero" ended 2
+check "the earlier version over this one: No by default, ends with status $newer_status" \
+    ended $newer_status
 wineserver --wait
 check "the earlier version over this one, No: nothing changed" unchanged_since "$before"
 
@@ -231,19 +247,20 @@ app=$!
 pids+=($app)
 check "installed program: its window opens" window_appears "XP Calculator" 30
 running=$(machine_state)
-check "program running: the installer, silently, ends non-zero" \
-    refuses_beside_program "$installer"
+check "program running: the installer, silently, ends with status $running_status" \
+    ends_beside_program_with $running_status "$installer"
 check "program running: the silent installer changed nothing" unchanged_since "$running"
 # Run in place (_?=), as QuietUninstallString runs it, so that its status is its own: started
 # as the installed-programs list starts it, it hands over to a copy of itself and ends at once.
 mapfile -t quiet < <(quiet_uninstaller)
-check "program running: the uninstaller, silently, ends non-zero" \
-    refuses_beside_program "${quiet[@]}"
+check "program running: the uninstaller, silently, ends with status $running_status" \
+    ends_beside_program_with $running_status "${quiet[@]}"
 check "program running: the silent uninstaller changed nothing" unchanged_since "$running"
 start_installer
 check "program running: the installer says so before its pages" message_in_front
 answer_message Escape # Cancel
-check "program running: Cancel ends the installer non-zero" ended 2
+check "program running: Cancel ends the installer with status $running_status" \
+    ended $running_status
 check "program running: the installer, cancelled, changed nothing" unchanged_since "$running"
 start_installer
 check "program running, again: the installer says so" message_in_front
@@ -302,6 +319,10 @@ check "installed-programs list: QuietUninstallString, the uninstaller silent and
         "REG_SZ \"$(windows_path "$folder")\\Uninstall.exe\" /S _?=$(windows_path "$folder")"
 check "installed-programs list: InstallLocation, a string" \
     test "$(entry InstallLocation)" = "REG_SZ $(windows_path "$folder")"
+for name in URLInfoAbout HelpLink; do
+    check "installed-programs list: $name, the homepage $homepage" \
+        test "$(entry $name)" = "REG_SZ $homepage"
+done
 for name in NoModify NoRepair; do
     check "installed-programs list: $name, the number 1" test "$(entry $name)" = "REG_DWORD 0x1"
 done
@@ -360,16 +381,20 @@ check "uninstalled: the Start-menu folder" test ! -e "$menu_folder"
 check "uninstalled: the installed-programs entry" eval '! key_exists "$uninstall_key"'
 check "uninstalled: the maker's key" eval '! key_exists "$maker_key"'
 
-# Below Windows 10 the installer says so once and ends, silently with a non-zero status.
-wine winecfg -v win81 >/dev/null 2>&1
-wineserver --wait
+# Below Windows 10 the installer says so once and ends, silently with its own status.
 before=$(machine_state)
-check "Windows 8.1: the installer, silently, ends non-zero" refuses_silently "$installer"
-check "Windows 8.1: the silent installer changed nothing" unchanged_since "$before"
+for windows in "win7 Windows 7" "win81 Windows 8.1"; do
+    wine winecfg -v "${windows%% *}" >/dev/null 2>&1
+    wineserver --wait
+    check "${windows#* }: the installer, silently, ends with status $old_windows_status" \
+        ends_silently_with $old_windows_status "$installer"
+    check "${windows#* }: the silent installer changed nothing" unchanged_since "$before"
+done
 start_installer
 check "Windows 8.1: the installer says so before its pages" message_in_front
 xdotool key Return
-check "Windows 8.1: after that one message the installer ends non-zero" ended 2
+check "Windows 8.1: after that one message the installer ends with status $old_windows_status" \
+    ended $old_windows_status
 wineserver --wait
 check "Windows 8.1: the installer changed nothing" unchanged_since "$before"
 

@@ -9,9 +9,9 @@
 # RFC 3161 server (timestamp_server.py), which verifies against that server's certificate
 # only; without it, sign.sh says there is none. The installer runs silently under Wine in a
 # prefix of its own to write the uninstaller.
-# release/windows/scripts/package makes the installer and the zip into a folder of the test's own,
-# signed, and fails leaving neither, not the earlier ones either, once the time-stamp
-# server does not answer.
+# release/windows/scripts/package makes the installer and the zip into a folder of the test's
+# own, signed, with a SHA256SUMS that checks them there, and fails leaving none of them, not
+# the earlier ones either, once the time-stamp server does not answer.
 # Usage: signing_test.sh SIGN.SH PROGRAM.exe CPACK_CONFIG PRODUCT_NAME PACKAGE_SCRIPT
 set -uo pipefail
 sign=$1
@@ -119,18 +119,25 @@ check "installer: fails to verify with one byte changed" \
 # A release as make windows-package makes it, then one whose time stamps do not come: a
 # script that publishes what it finds must find nothing, not the earlier run's packages.
 release=$work/release
-made() { find "$release" -maxdepth 1 \( -name '*.exe' -o -name '*.zip' \) -printf '%f\n' | sort | paste -sd' '; }
+made() { find "$release" -maxdepth 1 \( -name '*.exe' -o -name '*.zip' \) -printf '%f\n' | LC_ALL=C sort | paste -sd' '; }
 bash "$package" "$(dirname "$cpack_config")" "$release" >"$work/release.log" 2>&1
 check "package: status 0" test $? -eq 0
 check "package: the installer and the zip (found: $(made))" test "$(made | wc -w)" -eq 2
 check "package: the installer is signed" verifies "$(find "$release" -maxdepth 1 -name '*.exe')"
+# What a user checks the downloads with, in their folder.
+listed=$(sed 's/^[0-9a-f]\{64\}  //' "$release/SHA256SUMS" 2>/dev/null | paste -sd' ')
+check "package: SHA256SUMS names the installer and the zip, by name, sorted (names: $listed)" \
+    test "$listed" = "$(made)"
+check "package: sha256sum -c SHA256SUMS passes in the folder" \
+    eval '(cd "$release" && sha256sum --quiet --strict -c SHA256SUMS)'
 TOLVARK_SIGN_TIMESTAMP_URL=http://127.0.0.1:1 bash "$package" "$(dirname "$cpack_config")" \
     "$release" >"$work/failed.log" 2>&1
 check "package, no time stamp to be had: fails" test $? -ne 0
 check "package, no time stamp to be had: leaves no installer or zip (found: $(made))" \
     test -z "$(made)"
+check "package, no time stamp to be had: leaves no SHA256SUMS" test ! -e "$release/SHA256SUMS"
 check "package, no time stamp to be had: says so" \
-    grep -qF "no installer or zip is left in $release" "$work/failed.log"
+    grep -qF "no installer, zip or SHA256SUMS is left in $release" "$work/failed.log"
 
 # No menus or icons for the desktop from what the installer makes.
 source "$here/private-wine.sh"
