@@ -5,6 +5,7 @@
 // the user leaves it.
 
 #include "another_program.h"
+#include "calculator_driver.h"
 #include "main_window.h"
 #include "window_fixture.h"
 
@@ -60,7 +61,7 @@ QString missingWayIn(Arrival arrival) {
 
 } // namespace
 
-class TextBoxTest : public QObject, public WindowFixture {
+class TextBoxTest : public QObject, public CalculatorDriver {
     Q_OBJECT
 
 private slots:
@@ -81,39 +82,11 @@ private slots:
     void leavingABoxShowsItsFirstDigit();
 
 private:
-    // The messages about bad input are listed in `reported`, or shown as the user sees them.
-    enum class Reporter { list, messageBox };
-    void start(const QString& localeName, Reporter reporter = Reporter::list);
     void bringIn(Arrival arrival, QLineEdit& target, const QString& text);
-    QLineEdit& box(Field field) { return window->textBox(field); }
-    QPushButton& button(const char* name) { return *window->findChild<QPushButton*>(name); }
-    // Typed key by key, each key bringing its own text as a keyboard layout does, so
-    // digits of any script arrive as they would from the user's keyboard.
-    void type(Field field, const QString& text) {
-        box(field).setFocus();
-        for (const char32_t c : text.toUcs4())
-            QTest::sendKeyEvent(QTest::Click, &box(field), Qt::Key_unknown,
-                                QString::fromUcs4(&c, 1), Qt::NoModifier);
-    }
-    void typeAndCalculate(const QString& cr, const QString& level, const QString& size) {
-        type(Field::challengeRating, cr);
-        type(Field::averageLevel, level);
-        type(Field::partySize, size);
-        QTest::mouseClick(&button("cmdCalculate"), Qt::LeftButton);
-    }
-
-    QStringList reported;
 };
 
 void TextBoxTest::init() {
     start("C");
-}
-
-void TextBoxTest::start(const QString& localeName, Reporter reporter) {
-    QVERIFY(startCalculator(localeName));
-    reported.clear();
-    if (reporter == Reporter::list)
-        window->setErrorReporter([this](QWidget&, const QString& message) { reported << message; });
 }
 
 void TextBoxTest::cleanup() {
