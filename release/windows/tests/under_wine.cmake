@@ -14,7 +14,10 @@ list(JOIN TOLVARK_DLL_DIRS ":" TOLVARK_DLL_DIRS)
 
 # What tolvark_suite and tolvark_test give every suite.
 set(TOLVARK_SUITE_EMULATOR bash "${TOLVARK_WINE_RUN}" --qtest)
-set(TOLVARK_SUITE_ENVIRONMENT "WINEPREFIX=${TOLVARK_WINE_PREFIX}"
+# Without its menu builder Wine writes no menu entries or icons into the test's home
+# (private-wine.sh, which every Wine test sources, says the same).
+set(TOLVARK_WINE_ENVIRONMENT "WINEDLLOVERRIDES=winemenubuilder.exe=d")
+set(TOLVARK_SUITE_ENVIRONMENT "WINEPREFIX=${TOLVARK_WINE_PREFIX}" ${TOLVARK_WINE_ENVIRONMENT}
     "TOLVARK_DLL_DIRS=${TOLVARK_DLL_DIRS}" "QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation")
 set(TOLVARK_SUITE_NEEDS wine wineserver)
 set(TOLVARK_SUITE_FIXTURES wine_prefix)
