@@ -93,10 +93,12 @@ check "about: names the desktop entry too" app_id_is "About Tolvark..." "$entry_
 
 # A click on the calculator's title bar raised it, and it may cover the About window's close
 # box now: the program cannot raise a window on this compositor. As a user does, click a
-# free part of the About window's title bar first.
+# free part of the About window's title bar first. From Qt 6.5 the refused close maps About
+# anew, on top (see "shown again" below), which on a loaded machine takes some seconds:
+# About is clicked once it is there, and waited for as long as a new window.
 raise_about() {
     local al at ar bar y cl ct cr cb x
-    locate "About Tolvark..." || return 1
+    wait_until 10 has_window "About Tolvark..." && locate "About Tolvark..." || return 1
     al=$left at=$top ar=$right bar=$((inner_top - top))
     y=$((at + bar / 2))
     locate "XP Calculator" || return 1
@@ -113,7 +115,8 @@ raise_about() {
 about_on_top() { # the first window the scene graph lists in the windows' layer
     scene_graph | awk '/top-level window/ { print; exit }' | grep -q "'About Tolvark...'"
 }
-check "about: comes forward when its title bar is clicked" eval 'raise_about && wait_until 3 about_on_top'
+check "about: comes forward when its title bar is clicked" eval 'raise_about && wait_until 10 about_on_top'
+about_on_top || { echo "the windows from the top:"; scene_graph | grep -o "top-level window '[^']*'"; }
 # Qt's title bar draws a minimize button on About too, which it must not have: minimized, it
 # would be gone for good, with no taskbar entry to bring it back, and the calculator disabled.
 # It stands left of the maximize button, as far from it as that from the close box. The
