@@ -23,7 +23,7 @@ start_private_desktop "$work" || exit 1
 # A taskbar 40 pixels high along the bottom, which the windows are centred above.
 "$panel" 40 &
 pids+=($!)
-check "desktop: the panel leaves 1024 x 728 free" wait_until 10 work_area_is 0 0 1024 728
+check "desktop: the panel leaves 1024 x 728 free" wait_until "$sign_seconds" work_area_is 0 0 1024 728
 
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 app=$!
@@ -45,10 +45,10 @@ check "calculator: its WM_CLASS is the desktop entry's StartupWMClass, \"$startu
 check "calculator: shows the program's icon at 16 and 32 pixels" has_icons "$main" 16 32
 
 xdotool windowminimize "$main"
-check "calculator: minimizes" wait_until 3 has_state "$main" _NET_WM_STATE_HIDDEN
+check "calculator: minimizes" wait_until "$sign_seconds" has_state "$main" _NET_WM_STATE_HIDDEN
 wmctrl -ia "$main"
-check "calculator: restores" wait_until 3 eval '! has_state "$main" _NET_WM_STATE_HIDDEN && is_viewable "$main"'
-check "calculator: active after restoring" wait_until 3 active_is "$main"
+check "calculator: restores" wait_until "$sign_seconds" eval '! has_state "$main" _NET_WM_STATE_HIDDEN && is_viewable "$main"'
+check "calculator: active after restoring" wait_until "$sign_seconds" active_is "$main"
 
 about=$(click_about)
 stop_unless_open "$about"
@@ -57,14 +57,14 @@ check "about: no taskbar entry" has_state "$about" _NET_WM_STATE_SKIP_TASKBAR
 check "about: not in the pager" has_state "$about" _NET_WM_STATE_SKIP_PAGER
 check "about: no owner window" no_owner "$about"
 check "about: cannot be maximized" eval '! allows "$about" MAXIMIZE'
-check "about: active" wait_until 3 active_is "$about"
+check "about: active" wait_until "$sign_seconds" active_is "$about"
 check "about: its WM_CLASS is the desktop entry's StartupWMClass" \
     window_class_is "$about" "$startup_class"
 check "about: shows the program's icon at 16 and 32 pixels" has_icons "$about" 16 32
 
 check "calculator: clicks while disabled change nothing" \
     disabled_clicks_change_nothing "$main" "$about"
-check "about: comes forward when the calculator is clicked" wait_until 3 active_is "$about"
+check "about: comes forward when the calculator is clicked" wait_until "$sign_seconds" active_is "$about"
 
 # The window manager's close request for the calculator is refused while About is open,
 # and brings About forward: sent while another program's window is active and in front, so
@@ -77,7 +77,7 @@ window_appears xmessage 5
 other=$(window_named xmessage)
 wmctrl -ia "$other"
 check "another program's window: active and in front" \
-    wait_until 3 eval 'active_is "$other" && on_top "$other"'
+    wait_until "$sign_seconds" eval 'active_is "$other" && on_top "$other"'
 # Moved off the calculator, it uncovers it: the calculator draws itself again, but no one
 # reached for it, so About stays behind and the keyboard with the other program. Once
 # openbox has moved the window again, it has also handled whatever the program asked of it
@@ -85,16 +85,16 @@ check "another program's window: active and in front" \
 check "another program's window: covers the calculator" eval '! apart "$other" "$main"'
 wmctrl -ir "$other" -e 0,700,0,-1,-1
 check "another program's window: moved off the calculator" \
-    wait_until 3 eval 'apart "$other" "$main"'
+    wait_until "$sign_seconds" eval 'apart "$other" "$main"'
 check "calculator: drawn again once uncovered" settle "$main"
 left=$(geometry "$other" | cut -d' ' -f1)
 wmctrl -ir "$other" -e 0,710,0,-1,-1
-check "another program's window: moved again" wait_until 3 eval '! at_left "$other" "$left"'
+check "another program's window: moved again" wait_until "$sign_seconds" eval '! at_left "$other" "$left"'
 check "another program's window: still active, in front and with the keyboard" \
     eval 'active_is "$other" && on_top "$other" && has_keyboard "$other"'
 wmctrl -ic "$main"
 check "about: brought forward and active after the refused close" \
-    wait_until 5 eval 'active_is "$about" && on_top "$about"'
+    wait_until "$sign_seconds" eval 'active_is "$about" && on_top "$about"'
 check "program: has done all it does with the request" "$round_trip" "$about"
 check "calculator: refuses to close while About is open" is_viewable "$main"
 check "program: still running" kill -0 "$app"
@@ -102,27 +102,27 @@ kill "$other_program"
 wait_for "$other_program" 2>/dev/null
 
 # Enter and Escape do nothing in the About window, once the program has handled them.
-wait_until 3 active_is "$about"
+wait_until "$sign_seconds" active_is "$about"
 xdotool key Return Escape
 check "program: has handled Enter and Escape" "$round_trip" "$main"
 check "about: Enter and Escape do not close it" is_viewable "$about"
 
 wmctrl -ic "$about"
-check "about: closes" wait_until 3 is_gone "$about"
-check "calculator: active after About closes" wait_until 3 active_is "$main"
+check "about: closes" wait_until "$sign_seconds" is_gone "$about"
+check "calculator: active after About closes" wait_until "$sign_seconds" active_is "$main"
 
 # Reopened, it is a fresh window, centred again.
 again=$(click_about)
 check "about: reopens as a fresh window" test -n "$again" -a "$again" != "$about"
 if [ -n "$again" ]; then
     check "about: centred again" centred "$again" 313 192
-    wait_until 3 active_is "$again"
+    wait_until "$sign_seconds" active_is "$again"
     xdotool key alt+F4
-    check "about: closes with Alt+F4" wait_until 3 is_gone "$again"
+    check "about: closes with Alt+F4" wait_until "$sign_seconds" is_gone "$again"
 fi
 
 wmctrl -ic "$main"
-check "program: closing the calculator ends it" wait_until 5 eval '! kill -0 "$app" 2>/dev/null'
+check "program: closing the calculator ends it" wait_until "$sign_seconds" eval '! kill -0 "$app" 2>/dev/null'
 wait_for "$app"
 check "program: exits cleanly" test "$?" -eq 0
 

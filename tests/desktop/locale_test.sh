@@ -21,7 +21,7 @@ pids+=($app)
 window_appears "XP Calculator" 10 ||
     { echo "the calculator window did not appear"; cat "$work/program.log"; exit 1; }
 main=$(window_named "XP Calculator")
-wait_until 3 active_is "$main"
+wait_until "$sign_seconds" active_is "$main"
 
 # A stand-in holds the clipboard until the program takes it with the copy, and ends then.
 copy_focused() { # the focused box's text, through the clipboard
@@ -29,10 +29,10 @@ copy_focused() { # the focused box's text, through the clipboard
     printf 'stand-in' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
     holder=$!
     pids+=("$holder")
-    wait_until 3 eval '[ "$(xclip -o -selection clipboard 2>/dev/null)" = stand-in ]' ||
+    wait_until "$sign_seconds" eval '[ "$(xclip -o -selection clipboard 2>/dev/null)" = stand-in ]' ||
         { echo "the stand-in did not take the clipboard" >&2; kill "$holder"; return 1; }
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    wait_until 3 eval '! kill -0 "$holder" 2>/dev/null' ||
+    wait_until "$sign_seconds" eval '! kill -0 "$holder" 2>/dev/null' ||
         { echo "the program did not take the clipboard" >&2; kill "$holder"; return 1; }
     wait_for "$holder"
     xclip -o -selection clipboard 2>/dev/null
@@ -58,7 +58,7 @@ xdotool key shift+Tab
 check "the level box keeps its comma" test "$(copy_focused)" = "4,5"
 
 wmctrl -ic "$main"
-wait_until 5 sh -c "! kill -0 $app 2>/dev/null"
+wait_until "$sign_seconds" sh -c "! kill -0 $app 2>/dev/null"
 wait_for "$app"
 check "program: exits cleanly" test "$?" -eq 0
 [ "$failures" -ne 0 ] && cat "$work/program.log"

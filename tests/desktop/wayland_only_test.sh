@@ -78,13 +78,13 @@ read -r x y < <(client "XP Calculator" 20 33)
 point_at "$x" "$y"
 keys 5 Tab 4 Tab 4 Tab space
 keys Tab Tab # the focus leaves the button for the share box, 450
-check "calculator: the total (1800) differs from the share (450)" wait_until 5 boxes_differ
+check "calculator: the total (1800) differs from the share (450)" wait_until "$sign_seconds" boxes_differ
 keys ctrl+a 1 8 0 0 Tab # the share box now reads 1800 too; the focus moves to "About Tolvark..."
-check "calculator: Calculate XP wrote a total of 1800" wait_until 3 boxes_alike
+check "calculator: Calculate XP wrote a total of 1800" wait_until "$sign_seconds" boxes_alike
 check "calculator: its maximize button did nothing" test -n "$placed" -a "$(surface_of "XP Calculator")" = "$placed"
 
 keys space
-check "about: opens" wait_until 10 has_window "About Tolvark..."
+check "about: opens" wait_until "$sign_seconds" has_window "About Tolvark..."
 check "calculator: still there with About open" has_window "XP Calculator"
 
 # The close box's click is checked once the program has handled a later one, further down.
@@ -98,7 +98,7 @@ check "about: names the desktop entry too" app_id_is "About Tolvark..." "$entry_
 # About is clicked once it is there, and waited for as long as a new window.
 raise_about() {
     local al at ar bar y cl ct cr cb x
-    wait_until 10 has_window "About Tolvark..." && locate "About Tolvark..." || return 1
+    wait_until "$sign_seconds" has_window "About Tolvark..." && locate "About Tolvark..." || return 1
     al=$left at=$top ar=$right bar=$((inner_top - top))
     y=$((at + bar / 2))
     locate "XP Calculator" || return 1
@@ -115,7 +115,7 @@ raise_about() {
 about_on_top() { # the first window the scene graph lists in the windows' layer
     scene_graph | awk '/top-level window/ { print; exit }' | grep -q "'About Tolvark...'"
 }
-check "about: comes forward when its title bar is clicked" eval 'raise_about && wait_until 10 about_on_top'
+check "about: comes forward when its title bar is clicked" eval 'raise_about && wait_until "$sign_seconds" about_on_top'
 about_on_top || { echo "the windows from the top:"; scene_graph | grep -o "top-level window '[^']*'"; }
 # Qt's title bar draws a minimize button on About too, which it must not have: minimized, it
 # would be gone for good, with no taskbar entry to bring it back, and the calculator disabled.
@@ -154,7 +154,7 @@ selects_address() {
     [ -n "$y" ] || return 1
     point_at "$x" "$y"
     xdotool click --repeat 2 --delay 80 1
-    wait_until 5 eval 'address_picture "$work/address-after.rgb" &&
+    wait_until "$sign_seconds" eval 'address_picture "$work/address-after.rgb" &&
         ! cmp -s "$work/address-before.rgb" "$work/address-after.rgb"'
 }
 check "about: a double-click on the address selects some of it" selects_address
@@ -171,7 +171,7 @@ open_before=no
 has_window "About Tolvark..." && open_before=yes
 click_close "About Tolvark..."
 about_gone() { ! has_window "About Tolvark..."; }
-check "about: closes" eval 'test $open_before = yes && wait_until 10 about_gone'
+check "about: closes" eval 'test $open_before = yes && wait_until "$sign_seconds" about_gone'
 check "calculator: kept its texts" boxes_alike
 
 running_before=no
@@ -179,7 +179,7 @@ kill -0 "$app" 2>/dev/null && has_window "XP Calculator" && running_before=yes
 click_close "XP Calculator"
 program_ended() { ! kill -0 "$app" 2>/dev/null; }
 check "program: closing the calculator ends it" \
-    eval 'test $running_before = yes && wait_until 10 program_ended'
+    eval 'test $running_before = yes && wait_until "$sign_seconds" program_ended'
 if kill -0 "$app" 2>/dev/null; then
     echo "still running; its windows and what it waits in:"
     scene_graph | grep -o "top-level window '[^']*'"

@@ -56,7 +56,7 @@ check "calculator: 184 x 184" is_184_square "$main"
 # window manager replaces _NET_WM_STATE with its own list when it maps a window.
 "$watch" >"$work/requests.log" 2>"$work/watch.err" &
 pids+=($!)
-wait_until 10 grep -q '^ready$' "$work/requests.log" ||
+wait_until "$sign_seconds" grep -q '^ready$' "$work/requests.log" ||
     { echo "the X request recorder did not start"; cat "$work/watch.err"; exit 1; }
 
 # The CR box has the focus; six Tabs reach "About Tolvark...", and Space presses it.
@@ -73,7 +73,7 @@ skip_before_map() { # window: _NET_WM_STATE_SKIP_TASKBAR was set before it was f
 }
 if [ -n "$about" ]; then
     check "about: carries _NET_WM_STATE_SKIP_TASKBAR from before it is mapped" \
-        wait_until 5 skip_before_map "$about"
+        wait_until "$sign_seconds" skip_before_map "$about"
     echo "       : the About window's _NET_WM_STATE after weston's window manager mapped it:"
     xprop -id "$about" _NET_WM_STATE | sed 's/^/       :   /'
 fi

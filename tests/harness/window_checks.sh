@@ -171,7 +171,7 @@ at_left_edge() { xwininfo -id "$1" | grep -q 'Absolute upper-left X:  [0-9]$'; }
 # and after. The About window covers the calculator, so it is moved aside first.
 disabled_clicks_change_nothing() { # calculator, About window
     wmctrl -ir "$2" -e 0,0,0,-1,-1
-    wait_until 3 at_left_edge "$2"
+    wait_until "$sign_seconds" at_left_edge "$2"
     xdotool mousemove 0 0
     settle "$1" || return 1
     snapshot "$1" "$work/before.xwd"

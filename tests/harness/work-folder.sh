@@ -47,6 +47,9 @@ wait_for() {
     return "$status"
 }
 
+# How long a wait on a sign lasts: it ends as soon as the sign shows, so a loaded machine
+# may take its time.
+sign_seconds=10
 wait_until() { # deadline in seconds (fractions allowed), command...: tried until it succeeds
     local whole=${1%%.*} fraction='' deadline
     [[ $1 == *.* ]] && fraction=${1#*.}000000

@@ -38,13 +38,13 @@ start_program() { # environment assignments for the program
         exit 1
     fi
     main=$(window_named "XP Calculator")
-    wait_until 5 active_is "$main"
+    wait_until "$sign_seconds" active_is "$main"
 }
 # The window's picture once it is drawn: more than the one colour it shows before.
 drawn() { [ "$(xwd -silent -id "$1" | convert xwd:- -format %k info:)" -gt 1 ]; }
 save_picture() { # window, name
     [ -n "$screenshots" ] || return 0
-    mkdir -p "$screenshots" && wait_until 5 drawn "$1" &&
+    mkdir -p "$screenshots" && wait_until "$sign_seconds" drawn "$1" &&
         xwd -silent -id "$1" | convert xwd:- "$screenshots/$2.png"
 }
 # A field's text, copied by the user and read from the Windows clipboard once the copy has
@@ -76,7 +76,7 @@ stacked_above() { # window, other: window lies above other in the window manager
     [ "$(grep -nx "$1" <<<"$order" | cut -d: -f1)" -gt "$(grep -nx "$2" <<<"$order" | cut -d: -f1)" ]
 }
 ends_with_zero() { # waits for the program to end; true when it ended with exit status 0
-    wait_until 10 eval '! kill -0 "$app" 2>/dev/null' || return 1
+    wait_until "$sign_seconds" eval '! kill -0 "$app" 2>/dev/null' || return 1
     wait_for "$app"
 }
 
@@ -95,7 +95,7 @@ check "about: 313 x 192 and centred" centred "$about" 313 192
 check "about: no taskbar entry" has_state "$about" _NET_WM_STATE_SKIP_TASKBAR
 check "about: no owner window, least of all the calculator" no_owner "$about"
 check "about: cannot be maximized" eval '! allows "$about" MAXIMIZE'
-check "about: in front of the calculator" wait_until 3 stacked_above "$about" "$main"
+check "about: in front of the calculator" wait_until "$sign_seconds" stacked_above "$about" "$main"
 save_picture "$about" about
 
 check "calculator: clicks while disabled change nothing" \
@@ -109,13 +109,13 @@ pids+=($!)
 window_appears xmessage 5
 other=$(window_named xmessage)
 wmctrl -ia "$about"
-wait_until 3 active_is "$about"
+wait_until "$sign_seconds" active_is "$about"
 check "another program's window lies over the calculator" stacked_above "$other" "$main"
 wmctrl -ic "$main"
 wmctrl -ic "$about"
-check "about: closes" wait_until 3 is_gone "$about"
+check "about: closes" wait_until "$sign_seconds" is_gone "$about"
 check "calculator: refused to close while About was open" is_viewable "$main"
-check "calculator: in front of the other program's window" wait_until 3 stacked_above "$main" "$other"
+check "calculator: in front of the other program's window" wait_until "$sign_seconds" stacked_above "$main" "$other"
 
 calculate 5 4 4
 check "calculator: CR 5, level 4, party of 4 earn 1800 in total" test "$(field_text 25 121)" = 1800
