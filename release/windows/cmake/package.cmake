@@ -160,19 +160,11 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${TOLVARK_PRODUCT_NAME}")
 set(CPACK_PACKAGE_EXECUTABLES ${TOLVARK_EXECUTABLE} "${TOLVARK_PRODUCT_NAME}")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_PACKAGE_NAME "${TOLVARK_PRODUCT_NAME}")
-set(CPACK_NSIS_DISPLAY_NAME "${TOLVARK_PRODUCT_NAME}")
-set(CPACK_NSIS_INSTALLED_ICON_NAME "${TOLVARK_EXECUTABLE}.exe")
 set(CPACK_NSIS_MUI_ICON "${TOLVARK_ICO_FILE}")
 set(CPACK_NSIS_MUI_UNIICON "${TOLVARK_ICO_FILE}")
-set(CPACK_NSIS_CONTACT "${TOLVARK_CONTACT_ADDRESS}")
-# The installed-programs entry's links, written by CPack beside its other values: the
-# homepage, for the program and for help with it.
-set(CPACK_NSIS_URL_INFO_ABOUT "${TOLVARK_HOMEPAGE}")
-set(CPACK_NSIS_HELP_LINK "${TOLVARK_HOMEPAGE}")
-# A 64-bit installer for a 64-bit program: it installs under the 64-bit Program Files and
-# writes the uninstall entry where 64-bit Windows lists installed programs.
+# A 64-bit installer for a 64-bit program: for all users it installs under the 64-bit
+# Program Files and writes the uninstall entry where 64-bit Windows lists installed programs.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 include(${CMAKE_CURRENT_LIST_DIR}/installer.cmake)
 # Last: it appends to the NSIS definitions and post-build scripts set above.
 include(${CMAKE_CURRENT_LIST_DIR}/signing.cmake)

@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Zorabin
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer under Wine, in a prefix of its own on a private X desktop: installed
-# silently and through its pages (driven with xdotool), over an earlier version in a folder
-# of the user's and over itself, cancelled at each page, refusing to replace a newer version
-# unasked, to touch a running copy and to run below Windows 10, each with its own exit
-# status, and uninstalled, with the installed-programs entry read back after each. The zip
-# holds the same files.
+# silently and through its pages (driven with xdotool), for all users and for the current
+# user alone, over an earlier version in a folder of the user's and over itself, cancelled
+# at each page, refusing to replace a newer version unasked, to touch a running copy and to
+# run below Windows 10, each with its own exit status, and uninstalled, with the
+# installed-programs entry read back after each. The zip holds the same files.
 # Usage: installer_test.sh INSTALLER.exe EARLIER_INSTALLER.exe EARLIER_VERSION ZIP
 #                          NSIS_SCRIPT ICON.ico PRODUCT_NAME VERSION VERSION_COMMAS PROGRAM.exe
 #                          SIDE_PICTURE.bmp MAKER COPYRIGHT PRINT_WINDOW_TEXTS.exe HOMEPAGE
@@ -49,13 +49,22 @@ folder=$elsewhere
 menu_folder="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/$product"
 uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
 maker_key="HKLM\\Software\\$maker"
-entry() { # a value of the uninstall entry: its type, then the value
-    wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+# For the current user alone: the user's own programs folder, Start menu and keys.
+windows_path() { wine winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+unix_path() { wine winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+user_programs=$(unix_path "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")/Programs
+user_folder="$user_programs/$product"
+user_menu_folder="$(unix_path "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/Microsoft/Windows/Start Menu/Programs/$product"
+user_uninstall_key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
+user_maker_key="HKCU\\Software\\$maker"
+entry() { # a value of the uninstall entry (for all users, or of the key given): its type,
+    # then the value
+    wine reg query "${2:-$uninstall_key}" /v "$1" 2>/dev/null | tr -d '\r' |
         sed -n "s/^ *$1 *\(REG_[A-Z_]*\) *\(.*\)/\1 \2/p"
 }
-value() { entry "$1" | cut -d' ' -f2-; }
+value() { entry "$@" | cut -d' ' -f2-; }
+user_value() { value "$1" "$user_uninstall_key"; }
 key_exists() { wine reg query "$1" >/dev/null 2>&1; }
-windows_path() { wine winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 silently() { # installer, arguments: runs it with /S and waits for everything it started
     wine "$1" /S "${@:2}" >>"$work/wine.log" 2>&1
     local status=$?
@@ -84,8 +93,9 @@ ends_beside_program_with() { # status, installer, arguments: the same, while the
 # its size and time; folders by name, as a folder made and taken away again leaves nothing.
 machine_state() {
     (cd "$drive" && find "Program Files" Tools ProgramData/Microsoft/Windows/"Start Menu" \
+        "$user_programs" "$(dirname "$user_menu_folder")" \
         \( -type d -printf '%p/\n' \) -o -printf '%p %s %T@\n' 2>/dev/null | sort)
-    for key in "$uninstall_key" "$maker_key" "HKCU\\Software\\$maker"; do
+    for key in "$uninstall_key" "$maker_key" "$user_uninstall_key" "$user_maker_key"; do
         echo "== $key"
         wine reg query "$key" /s 2>/dev/null | tr -d '\r'
     done
@@ -108,15 +118,16 @@ menu_entries_untouched() {
 }
 # The removal a software manager runs: QuietUninstallString's program, as a path here, and
 # its arguments, one a line.
-quiet_uninstaller() {
-    [[ $(value QuietUninstallString) =~ ^\"([^\"]+)\"\ (.+)$ ]] || return 1
+quiet_uninstaller() { # [uninstall key]
+    [[ $(value QuietUninstallString "$@") =~ ^\"([^\"]+)\"\ (.+)$ ]] || return 1
     wine winepath -u "${BASH_REMATCH[1]}" 2>/dev/null | tr -d '\r'
     tr ' ' '\n' <<<"${BASH_REMATCH[2]}"
 }
 # What the pages window says: its title and each control's text, one a line.
 page_texts() { wine "$print_window_texts" "$product Setup" 2>/dev/null | tr -d '\r'; }
-# Copies of the program: folders under Program Files that hold its executable.
-copies() { find "$drive/Program Files" "$drive/Tools" -maxdepth 2 -name "$program" | wc -l; }
+# Copies of the program: folders under Program Files, Tools and the user's programs folder
+# that hold its executable.
+copies() { find "$drive/Program Files" "$drive/Tools" "$user_programs" -maxdepth 2 -name "$program" 2>/dev/null | wc -l; }
 pe_details() { # PE file: its version record's strings as KEY=VALUE lines
     PYTHONPATH=$here /usr/bin/python3 -c 'import sys
 import pefile
@@ -281,6 +292,12 @@ save_picture installer-welcome
 press Return # the welcome page
 save_picture installer-licence
 press Return # the licence page
+scope_texts=$(page_texts)
+save_picture installer-scope
+for choice in "Install for anyone using this computer" "Install just for me"; do
+    check "pages: the scope page offers: $choice" grep -qF "$choice" <<<"$scope_texts"
+done
+press Return # for all users, the administrator's default
 press Return # the folder
 press Return # the Start-menu folder: Install
 check "pages: the installation ends at the last page, with the same picture" \
@@ -313,10 +330,11 @@ check "the maker's key holds the Start-menu folder" \
 
 check "installed-programs list: named $product" test "$(value DisplayName)" = "$product"
 check "installed-programs list: version $version" test "$(value DisplayVersion)" = "$version"
-check "installed-programs list: an uninstaller" test -n "$(value UninstallString)"
+check "installed-programs list: the uninstaller, for all users" \
+    test "$(entry UninstallString)" = "REG_SZ \"$(windows_path "$folder")\\Uninstall.exe\" /AllUsers"
 check "installed-programs list: QuietUninstallString, the uninstaller silent and in place" \
     test "$(entry QuietUninstallString)" = \
-        "REG_SZ \"$(windows_path "$folder")\\Uninstall.exe\" /S _?=$(windows_path "$folder")"
+        "REG_SZ \"$(windows_path "$folder")\\Uninstall.exe\" /S /AllUsers _?=$(windows_path "$folder")"
 check "installed-programs list: InstallLocation, a string" \
     test "$(entry InstallLocation)" = "REG_SZ $(windows_path "$folder")"
 for name in URLInfoAbout HelpLink; do
@@ -335,8 +353,8 @@ check "installed-programs list: EstimatedSize $estimate KiB, within 10 % of $mea
 
 # A cancel at any page, confirmed, leaves the installation as it was.
 before=$(machine_state)
-names=(welcome licence folder "Start-menu folder")
-for page in 0 1 2 3; do
+names=(welcome licence scope folder "Start-menu folder")
+for page in 0 1 2 3 4; do
     start_installer
     for ((next = 0; next < page; next++)); do press Return; done
     # Cancel, at the same place on each page; Escape does not reach it from the folder's box.
@@ -374,12 +392,77 @@ check "installed again where it was" silently "$installer" "/D=$(windows_path "$
 check "installed again: one copy" test "$(copies)" -eq 1
 
 # Removed with the installed-programs entry's uninstaller, silently, nothing remains.
-uninstaller=$(value UninstallString | tr -d '"')
-check "uninstaller: exits with status 0" silently "$uninstaller"
+uninstaller=$(value UninstallString)
+uninstaller=${uninstaller%\"*}
+check "uninstaller: exits with status 0" silently "$(unix_path "${uninstaller#\"}")" /AllUsers
 check "uninstalled: the folder" test ! -e "$folder"
 check "uninstalled: the Start-menu folder" test ! -e "$menu_folder"
 check "uninstalled: the installed-programs entry" eval '! key_exists "$uninstall_key"'
 check "uninstalled: the maker's key" eval '! key_exists "$maker_key"'
+
+# For the current user alone (/CurrentUser, as winget's user scope installs): the user's
+# programs folder, Start menu and keys, nothing for all users; then beside a copy for all
+# users, each scope with its own entry and its own uninstaller.
+check "for the current user: installs" silently "$installer" /CurrentUser
+check "for the current user: in the user's programs folder" test -f "$user_folder/$program"
+check "for the current user: nothing under Program Files" test ! -e "$default_folder"
+check "for the current user: a Start-menu entry for that user alone" \
+    eval 'test "$(ls "$user_menu_folder" 2>/dev/null)" = "$product.lnk" && test ! -e "$menu_folder"'
+check "for the current user: listed for that user, as $version" test "$(user_value DisplayVersion)" = "$version"
+check "for the current user: not listed for all users" eval '! key_exists "$uninstall_key"'
+check "for the current user: the entry's uninstaller, for that user" \
+    test "$(user_value UninstallString)" = "\"$(windows_path "$user_folder")\\Uninstall.exe\" /CurrentUser"
+check "for the current user: QuietUninstallString, for that user, silent and in place" \
+    test "$(user_value QuietUninstallString)" = \
+        "\"$(windows_path "$user_folder")\\Uninstall.exe\" /S /CurrentUser _?=$(windows_path "$user_folder")"
+for name in URLInfoAbout HelpLink; do
+    check "for the current user: $name, the homepage" test "$(user_value $name)" = "$homepage"
+done
+before=$(machine_state)
+check "for the current user, the earlier version over this one: ends with status $newer_status" \
+    ends_silently_with $newer_status "$earlier" /CurrentUser
+check "for the current user, the earlier version over this one: nothing changed" unchanged_since "$before"
+(cd "$user_folder" && wine "./$program") >"$work/program.log" 2>&1 &
+app=$!
+pids+=($app)
+check "for the current user: the installed program's window opens" window_appears "XP Calculator" 30
+check "for the current user, program running: the installer ends with status $running_status" \
+    ends_beside_program_with $running_status "$installer" /CurrentUser
+mapfile -t quiet < <(quiet_uninstaller "$user_uninstall_key")
+check "for the current user, program running: the uninstaller ends with status $running_status" \
+    ends_beside_program_with $running_status "${quiet[@]}"
+check "for the current user, program running: nothing changed" unchanged_since "$before"
+wmctrl -ic "$(window_named "XP Calculator")"
+check "for the current user: the program ends" \
+    eval 'wait_until "$sign_seconds" eval "! kill -0 $app 2>/dev/null" && wait_for $app'
+# An administrator's install for all users leaves the user's own copy as it is.
+check "for all users, beside the user's copy: installs" silently "$installer" /AllUsers
+check "for all users, beside the user's copy: under Program Files" test -f "$default_folder/$program"
+check "for all users, beside the user's copy: listed for all users" test "$(value DisplayVersion)" = "$version"
+check "for all users, beside the user's copy: the user's copy and entry stay" \
+    eval 'test -f "$user_folder/$program" && test "$(user_value DisplayVersion)" = "$version"'
+uninstaller=$(value UninstallString)
+uninstaller=${uninstaller%\"*}
+check "for all users, beside the user's copy: its uninstaller exits with status 0" \
+    silently "${uninstaller#\"}" /AllUsers
+check "for all users, uninstalled: its folder, Start-menu entry and entry are gone" \
+    eval 'test ! -e "$default_folder" && test ! -e "$menu_folder" && ! key_exists "$uninstall_key"'
+check "for all users, uninstalled: the user's copy and entry stay" \
+    eval 'test -f "$user_folder/$program" && key_exists "$user_uninstall_key"'
+# Without a switch, an upgrade goes where the installed copy is: here the user's.
+check "for the current user, an upgrade without a switch: installs" silently "$installer"
+check "for the current user, an upgrade without a switch: into the user's copy, one copy" \
+    eval 'test -f "$user_folder/$program" && test "$(copies)" -eq 1 && ! key_exists "$uninstall_key"'
+# The user's entry's uninstaller, as the installed-programs list runs it (silently here);
+# run without its switch, it still works in the scope whose entry names its folder.
+uninstaller=$(user_value UninstallString)
+uninstaller=${uninstaller%\"*}
+check "for the current user: the uninstaller, without its switch, exits with status 0" \
+    silently "${uninstaller#\"}"
+check "for the current user, uninstalled: the folder" test ! -e "$user_folder"
+check "for the current user, uninstalled: the Start-menu folder" test ! -e "$user_menu_folder"
+check "for the current user, uninstalled: the entry and the maker's key" \
+    eval '! key_exists "$user_uninstall_key" && ! key_exists "$user_maker_key"'
 
 # Below Windows 10 the installer says so once and ends, silently with its own status.
 before=$(machine_state)
