@@ -77,7 +77,7 @@ if(NOT IS_DIRECTORY "${qt_notices}")
 endif()
 
 # The program's own licence, first in the licences folder's README.
-set(tolvark_licence "${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt")
+set(tolvark_licence "${PROJECT_SOURCE_DIR}/LICENSES/${TOLVARK_LICENSE}.txt")
 
 # The exact Debian source files this Qt was built from, for the source archive that is
 # published with the packages.
