@@ -169,6 +169,16 @@ set(CPACK_NSIS_CONTACT "${TOLVARK_CONTACT_ADDRESS}")
 # homepage, for the program and for help with it.
 set(CPACK_NSIS_URL_INFO_ABOUT "${TOLVARK_HOMEPAGE}")
 set(CPACK_NSIS_HELP_LINK "${TOLVARK_HOMEPAGE}")
+# For the winget and Scoop manifests that release/windows/scripts/package writes beside the
+# packages: the homepage, and the folder the packages are downloaded from, by default the
+# homepage's download/VERSION/.
+set(CPACK_TOLVARK_HOMEPAGE "${TOLVARK_HOMEPAGE}")
+if(TOLVARK_DOWNLOAD_URL)
+    set(CPACK_TOLVARK_DOWNLOAD_URL "${TOLVARK_DOWNLOAD_URL}")
+else()
+    string(REGEX REPLACE "/+$" "" homepage_folder "${TOLVARK_HOMEPAGE}")
+    set(CPACK_TOLVARK_DOWNLOAD_URL "${homepage_folder}/download/${TOLVARK_VERSION}/")
+endif()
 # A 64-bit installer for a 64-bit program: it installs under the 64-bit Program Files and
 # writes the uninstall entry where 64-bit Windows lists installed programs.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
