@@ -5,7 +5,7 @@
 set(CPACK_PACKAGE_NAME ${TOLVARK_EXECUTABLE})
 set(CPACK_PACKAGE_VERSION ${TOLVARK_VERSION})
 set(CPACK_PACKAGE_VENDOR "${TOLVARK_MAKER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Experience points for a tabletop role-playing encounter")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "A small utility for the game master of a tabletop role-playing game: it
 works out the experience points a party earns for an encounter, in total

@@ -77,7 +77,7 @@ if(NOT IS_DIRECTORY "${qt_notices}")
 endif()
 
 # The program's own licence, first in the licences folder's README.
-set(tolvark_licence "${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt")
+set(tolvark_licence "${PROJECT_SOURCE_DIR}/LICENSES/${TOLVARK_LICENSE}.txt")
 
 # The exact Debian source files this Qt was built from, for the source archive that is
 # published with the packages.
@@ -162,6 +162,16 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_PACKAGE_NAME "${TOLVARK_PRODUCT_NAME}")
 set(CPACK_NSIS_MUI_ICON "${TOLVARK_ICO_FILE}")
 set(CPACK_NSIS_MUI_UNIICON "${TOLVARK_ICO_FILE}")
+# For the winget and Scoop manifests that release/windows/scripts/package writes beside the
+# packages: the homepage, and the folder the packages are downloaded from, by default the
+# homepage's download/VERSION/.
+set(CPACK_TOLVARK_HOMEPAGE "${TOLVARK_HOMEPAGE}")
+if(TOLVARK_DOWNLOAD_URL)
+    set(CPACK_TOLVARK_DOWNLOAD_URL "${TOLVARK_DOWNLOAD_URL}")
+else()
+    string(REGEX REPLACE "/+$" "" homepage_folder "${TOLVARK_HOMEPAGE}")
+    set(CPACK_TOLVARK_DOWNLOAD_URL "${homepage_folder}/download/${TOLVARK_VERSION}/")
+endif()
 # A 64-bit installer for a 64-bit program: for all users it installs under the 64-bit
 # Program Files and writes the uninstall entry where 64-bit Windows lists installed programs.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
