@@ -135,9 +135,10 @@ TOLVARK_SIGN_TIMESTAMP_URL=http://127.0.0.1:1 bash "$package" "$(dirname "$cpack
 check "package, no time stamp to be had: fails" test $? -ne 0
 check "package, no time stamp to be had: leaves no installer or zip (found: $(made))" \
     test -z "$(made)"
-check "package, no time stamp to be had: leaves no SHA256SUMS" test ! -e "$release/SHA256SUMS"
+check "package, no time stamp to be had: leaves no SHA256SUMS or manifests" \
+    test ! -e "$release/SHA256SUMS" -a ! -e "$release/manifests"
 check "package, no time stamp to be had: says so" \
-    grep -qF "no installer, zip or SHA256SUMS is left in $release" "$work/failed.log"
+    grep -qF "no installer, zip, manifests or SHA256SUMS is left in $release" "$work/failed.log"
 
 # No menus or icons for the desktop from what the installer makes.
 source "$here/private-wine.sh"
