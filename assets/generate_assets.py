@@ -456,22 +456,36 @@ def draw_icons():
 
 
 # The Windows installer's pictures, in the sizes its pages show them unscaled at 96 dots per
-# inch: the Welcome and Finish pages' side picture and the other pages' header picture.
-INSTALLER_PICTURES = {"welcome.bmp": ((164, 314), 128), "header.bmp": ((150, 57), 48)}
+# inch: the Welcome and Finish pages' side picture and the other pages' header picture. Each
+# is drawn again for 150 % and 200 % (NAME-150.bmp, NAME-200.bmp), which the installer picks
+# by the screen's density, so that Windows need not enlarge the small one.
+INSTALLER_PICTURES = {"welcome": ((164, 314), 128), "header": ((150, 57), 48)}
+INSTALLER_SCALES = (100, 150, 200)
 
 
-def draw_installer_pictures(parchment, icons):
-    """Each picture is a piece of the parchment's light top-left corner with the book stack
-    in its middle, saved as the 24-bit BMP that NSIS loads."""
+def draw_installer_pictures(parchment):
+    """Each picture is a piece of the parchment's light top-left corner, enlarged to the
+    picture's scale, with the book stack drawn at that scale in its middle, saved as the 24-bit
+    BMP that NSIS loads."""
     folder = HERE.parent / "release" / "windows" / "installer"
+    names = []
     for name, ((width, height), icon_size) in INSTALLER_PICTURES.items():
-        picture = parchment.crop((0, 0, width, height)).convert("RGBA")
-        icon = icons[icon_size]
-        picture.alpha_composite(icon, ((width - icon.width) // 2, (height - icon.height) // 2))
-        picture.convert("RGB").save(folder / name, format="BMP")
-    print("installer: " + ", ".join(INSTALLER_PICTURES))
+        for scale in INSTALLER_SCALES:
+            size = (width * scale // 100, height * scale // 100)
+            # The parchment is a soft texture, smaller than the largest picture: enlarged,
+            # it looks the same; the book stack, whose edges would blur, is drawn anew.
+            picture = parchment.crop((0, 0, width, height)).convert("RGBA")
+            if scale != 100:
+                picture = picture.resize(size, Image.LANCZOS)
+            icon = draw_book_stack(icon_size * scale // 100)
+            picture.alpha_composite(icon, ((size[0] - icon.width) // 2, (size[1] - icon.height) // 2))
+            file = f"{name}.bmp" if scale == 100 else f"{name}-{scale}.bmp"
+            picture.convert("RGB").save(folder / file, format="BMP")
+            names.append(file)
+    print("installer: " + ", ".join(names))
 
 
 if __name__ == "__main__":
     parchment = draw_parchment()
-    draw_installer_pictures(parchment, draw_icons())
+    draw_icons()
+    draw_installer_pictures(parchment)

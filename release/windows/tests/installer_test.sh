@@ -160,6 +160,23 @@ press() { # key: pressed in the front window, which then changes
     xdotool key "$1"
     wait_until 3 changed_from "$before"
 }
+side_picture_drawn_for() { # width, picture: the front window shows, at its left, the side
+    # picture drawn for that width, stretched alone to the page's height (which differs with
+    # Wine's fonts), rather than the 96-dpi one enlarged: compared pixel for pixel, within
+    # 7 % (the enlarged one is 10 % off or more)
+    local height difference=
+    xwd -silent -id "$(front)" | convert xwd:- "$work/page.png" || return 1
+    height=$(convert "$work/page.png" -crop 1x2000+2+0 +repage -depth 8 txt:- |
+        sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),[0-9]*,\([0-9]*\).*/\1 \2/p' |
+        awk '$1 - $2 > 30 { n++; next } { exit } END { print n + 0 }')
+    [ "$height" -ge 100 ] &&
+        convert "$work/page.png" -crop "${1}x$height+0+0" +repage "$work/side.png" &&
+        convert "$2" -resize "${1}x$height!" "$work/expected-side.png" &&
+        difference=$(compare -metric RMSE "$work/side.png" "$work/expected-side.png" null: 2>&1)
+    echo "    $(basename "$2") at ${1} x $height: RMSE $difference"
+    [[ $difference =~ \(([0-9.e-]+)\) ]] &&
+        /usr/bin/python3 -c 'import sys; sys.exit(float(sys.argv[1]) >= 0.07)' "${BASH_REMATCH[1]}"
+}
 side_picture_shown() { # the front window shows the installer's side picture at its left,
     # as the Welcome and Finish pages do. NSIS stretches it to the page's height, which
     # depends on the font: it is as tall as the parchment along the page's left edge, and
@@ -463,6 +480,23 @@ check "for the current user, uninstalled: the folder" test ! -e "$user_folder"
 check "for the current user, uninstalled: the Start-menu folder" test ! -e "$user_menu_folder"
 check "for the current user, uninstalled: the entry and the maker's key" \
     eval '! key_exists "$user_uninstall_key" && ! key_exists "$user_maker_key"'
+
+# At 150 % and 200 % the Welcome page shows the side picture drawn for that density.
+for density in "144 246 150" "192 328 200"; do
+    read -r dpi width percent <<<"$density"
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    wineserver --wait
+    start_installer
+    check "$percent %: the Welcome page shows the picture drawn for $percent %" \
+        side_picture_drawn_for "$width" "${side_picture%.bmp}-$percent.bmp"
+    save_picture "installer-welcome-$percent"
+    press Escape
+    xdotool key Return # "Are you sure you want to quit?"
+    check "$percent %: cancelled, the installer exits with status 1" ended 1
+    wineserver --wait
+done
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+wineserver --wait
 
 # Below Windows 10 the installer says so once and ends, silently with its own status.
 before=$(machine_state)
