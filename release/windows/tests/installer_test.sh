@@ -160,39 +160,40 @@ press() { # key: pressed in the front window, which then changes
     xdotool key "$1"
     wait_until 3 changed_from "$before"
 }
-side_picture_drawn_for() { # width, picture: the front window shows, at its left, the side
-    # picture drawn for that width, stretched alone to the page's height (which differs with
-    # Wine's fonts), rather than the 96-dpi one enlarged: compared pixel for pixel, within
-    # 7 % (the enlarged one is 10 % off or more)
-    local height difference=
+# The front window's picture in page.png, and the height of the parchment along its left
+# edge: the side picture's, which NSIS stretches to the page's height (it depends on the font).
+side_picture_height() {
     xwd -silent -id "$(front)" | convert xwd:- "$work/page.png" || return 1
-    height=$(convert "$work/page.png" -crop 1x2000+2+0 +repage -depth 8 txt:- |
+    convert "$work/page.png" -crop 1x2000+2+0 +repage -depth 8 txt:- |
         sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),[0-9]*,\([0-9]*\).*/\1 \2/p' |
-        awk '$1 - $2 > 30 { n++; next } { exit } END { print n + 0 }')
-    [ "$height" -ge 100 ] &&
-        convert "$work/page.png" -crop "${1}x$height+0+0" +repage "$work/side.png" &&
-        convert "$2" -resize "${1}x$height!" "$work/expected-side.png" &&
-        difference=$(compare -metric RMSE "$work/side.png" "$work/expected-side.png" null: 2>&1)
-    echo "    $(basename "$2") at ${1} x $height: RMSE $difference"
-    [[ $difference =~ \(([0-9.e-]+)\) ]] &&
-        /usr/bin/python3 -c 'import sys; sys.exit(float(sys.argv[1]) >= 0.07)' "${BASH_REMATCH[1]}"
+        awk '$1 - $2 > 30 { n++; next } { exit } END { print n + 0 }'
+}
+differs_less_than() { # limit, then compare's RMSE output: its fraction below the limit
+    [[ $2 =~ \(([0-9.e-]+)\) ]] &&
+        /usr/bin/python3 -c 'import sys; sys.exit(float(sys.argv[2]) >= float(sys.argv[1]))' \
+            "$1" "${BASH_REMATCH[1]}"
 }
 side_picture_shown() { # the front window shows the installer's side picture at its left,
-    # as the Welcome and Finish pages do. NSIS stretches it to the page's height, which
-    # depends on the font: it is as tall as the parchment along the page's left edge, and
-    # compared at a coarse grid, where the stretching does not show, within 5 % of each colour.
+    # as the Welcome and Finish pages do, as tall as the page: compared at a coarse grid,
+    # where the stretching does not show, within 5 % of each colour.
     local height difference=
-    xwd -silent -id "$(front)" | convert xwd:- "$work/page.png" || return 1
-    height=$(convert "$work/page.png" -crop 1x1000+2+0 +repage -depth 8 txt:- |
-        sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),[0-9]*,\([0-9]*\).*/\1 \2/p' |
-        awk '$1 - $2 > 30 { n++; next } { exit } END { print n + 0 }')
-    [ "$height" -ge 100 ] &&
+    height=$(side_picture_height) && [ "$height" -ge 100 ] &&
         convert "$work/page.png" -crop "164x$height+0+0" +repage -resize '41x78!' \
             "$work/side.png" &&
         convert "$side_picture" -resize '41x78!' "$work/expected-side.png" &&
         difference=$(compare -metric RMSE "$work/side.png" "$work/expected-side.png" null: 2>&1)
-    [[ $difference =~ \(([0-9.e-]+)\) ]] &&
-        /usr/bin/python3 -c 'import sys; sys.exit(float(sys.argv[1]) >= 0.05)' "${BASH_REMATCH[1]}"
+    differs_less_than 0.05 "$difference"
+}
+side_picture_drawn_for() { # width, picture: the front window shows, at its left, the side
+    # picture drawn for that width, stretched in height alone, rather than the 96-dpi one
+    # enlarged: compared pixel for pixel, within 7 % (the enlarged one is 10 % off or more)
+    local height difference=
+    height=$(side_picture_height) && [ "$height" -ge 100 ] &&
+        convert "$work/page.png" -crop "${1}x$height+0+0" +repage "$work/side.png" &&
+        convert "$2" -resize "${1}x$height!" "$work/expected-side.png" &&
+        difference=$(compare -metric RMSE "$work/side.png" "$work/expected-side.png" null: 2>&1)
+    echo "    $(basename "$2") at ${1} x $height: RMSE $difference"
+    differs_less_than 0.07 "$difference"
 }
 setup_in_front() { [[ $(xdotool getwindowname "$(front)" 2>/dev/null) == "$product Setup"* ]]; }
 front_height() { xdotool getwindowgeometry "$(front)" 2>/dev/null | sed -n 's/.*Geometry: [0-9]*x//p'; }
