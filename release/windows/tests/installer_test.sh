@@ -421,7 +421,25 @@ check "uninstalled: the maker's key" eval '! key_exists "$maker_key"'
 # For the current user alone (/CurrentUser, as winget's user scope installs): the user's
 # programs folder, Start menu and keys, nothing for all users; then beside a copy for all
 # users, each scope with its own entry and its own uninstaller.
-check "for the current user: installs" silently "$installer" /CurrentUser
+# Through its pages, "Install just for me" chosen; then silently over itself.
+start_installer
+press Return # the welcome page
+press Return # the licence page
+before_choice=$(picture "$(front)")
+click_at "$(front)" 53 181 # "Install just for me"
+wait_until "$sign_seconds" changed_from "$before_choice"
+press Return # the scope page
+check "pages, just for me: the folder page offers the user's programs folder" \
+    grep -qxF "$(windows_path "$user_folder")" <<<"$(page_texts)"
+press Return # the folder
+press Return # the Start-menu folder: Install
+check "pages, just for me: the installation ends at the last page" wait_until 20 side_picture_shown
+xdotool key Return
+check "pages, just for me: the installer exits with status 0" ended 0
+wineserver --wait
+check "pages, just for me: in the user's programs folder, listed for that user" \
+    eval 'test -f "$user_folder/$program" && test "$(user_value DisplayVersion)" = "$version"'
+check "for the current user: installs silently over itself" silently "$installer" /CurrentUser
 check "for the current user: in the user's programs folder" test -f "$user_folder/$program"
 check "for the current user: nothing under Program Files" test ! -e "$default_folder"
 check "for the current user: a Start-menu entry for that user alone" \
