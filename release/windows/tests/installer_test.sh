@@ -64,6 +64,12 @@ entry() { # a value of the uninstall entry (for all users, or of the key given):
 }
 value() { entry "$@" | cut -d' ' -f2-; }
 user_value() { value "$1" "$user_uninstall_key"; }
+entry_uninstaller() { # [uninstall key]: UninstallString's program, without its switch
+    local string
+    string=$(value UninstallString "$@")
+    string=${string%\"*}
+    echo "${string#\"}"
+}
 key_exists() { wine reg query "$1" >/dev/null 2>&1; }
 silently() { # installer, arguments: runs it with /S and waits for everything it started
     wine "$1" /S "${@:2}" >>"$work/wine.log" 2>&1
@@ -410,9 +416,7 @@ check "installed again where it was" silently "$installer" "/D=$(windows_path "$
 check "installed again: one copy" test "$(copies)" -eq 1
 
 # Removed with the installed-programs entry's uninstaller, silently, nothing remains.
-uninstaller=$(value UninstallString)
-uninstaller=${uninstaller%\"*}
-check "uninstaller: exits with status 0" silently "$(unix_path "${uninstaller#\"}")" /AllUsers
+check "uninstaller: exits with status 0" silently "$(entry_uninstaller)" /AllUsers
 check "uninstalled: the folder" test ! -e "$folder"
 check "uninstalled: the Start-menu folder" test ! -e "$menu_folder"
 check "uninstalled: the installed-programs entry" eval '! key_exists "$uninstall_key"'
@@ -477,10 +481,8 @@ check "for all users, beside the user's copy: under Program Files" test -f "$def
 check "for all users, beside the user's copy: listed for all users" test "$(value DisplayVersion)" = "$version"
 check "for all users, beside the user's copy: the user's copy and entry stay" \
     eval 'test -f "$user_folder/$program" && test "$(user_value DisplayVersion)" = "$version"'
-uninstaller=$(value UninstallString)
-uninstaller=${uninstaller%\"*}
 check "for all users, beside the user's copy: its uninstaller exits with status 0" \
-    silently "${uninstaller#\"}" /AllUsers
+    silently "$(entry_uninstaller)" /AllUsers
 check "for all users, uninstalled: its folder, Start-menu entry and entry are gone" \
     eval 'test ! -e "$default_folder" && test ! -e "$menu_folder" && ! key_exists "$uninstall_key"'
 check "for all users, uninstalled: the user's copy and entry stay" \
@@ -491,10 +493,8 @@ check "for the current user, an upgrade without a switch: into the user's copy, 
     eval 'test -f "$user_folder/$program" && test "$(copies)" -eq 1 && ! key_exists "$uninstall_key"'
 # The user's entry's uninstaller, as the installed-programs list runs it (silently here);
 # run without its switch, it still works in the scope whose entry names its folder.
-uninstaller=$(user_value UninstallString)
-uninstaller=${uninstaller%\"*}
 check "for the current user: the uninstaller, without its switch, exits with status 0" \
-    silently "${uninstaller#\"}"
+    silently "$(entry_uninstaller "$user_uninstall_key")"
 check "for the current user, uninstalled: the folder" test ! -e "$user_folder"
 check "for the current user, uninstalled: the Start-menu folder" test ! -e "$user_menu_folder"
 check "for the current user, uninstalled: the entry and the maker's key" \
