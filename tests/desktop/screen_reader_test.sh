@@ -89,8 +89,8 @@ show_logs() {
     echo "the end of Orca's debug log:"
     tail -n 40 "$log"
 }
-awaits_speech() { # command...
-    wait_until 10 "$@" && return 0
+awaits_speech() { # command...: within speech_seconds, 10 unless the caller sets it
+    wait_until "${speech_seconds:-10}" "$@" && return 0
     silent_steps=$((silent_steps + 1))
     if ((silent_steps == 3)); then
         echo "FAIL!  : Orca has said nothing of three steps"
@@ -153,7 +153,10 @@ from=$(mark)
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
-reaches_box "start, the focus in CR" "${cr[@]}"
+# The first reading comes once the program has started and Orca has found it, which on a
+# loaded machine takes as long as any start-up.
+speech_seconds=$start_up_seconds reaches_box "start, the focus in CR" "${cr[@]}"
+has_read_box "$from" "${cr[@]}" || echo "       Orca said at the start: \"$(said "$from" | tr '\n' ' ')\""
 
 type_text 5
 keys Tab
